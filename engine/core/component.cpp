@@ -1,0 +1,52 @@
+#include "engine/core/component.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
+
+World& Component::world() const { return owner_->world(); }
+
+const std::string& Component::name() const { return owner_->name(); }
+
+bool Component::isActiveAndEnabled() const {
+  return alive() && enabled_ && owner_ && owner_->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (!alive() || !owner_ || !owner_->activeInHierarchy() || !awoken_ || !hooked_) return;
+  if (enabled && !enableCalled_) {
+    enableCalled_ = true;
+    OnEnable();
+  } else if (!enabled && enableCalled_) {
+    enableCalled_ = false;
+    OnDisable();
+  }
+}
+
+void Component::RegisterMessage(std::string name, MessageHandler handler) {
+  messageHandlers_.emplace_back(std::move(name), std::move(handler));
+}
+
+bool Component::HandlesMessage(std::string_view name) const {
+  for (const auto& [n, h] : messageHandlers_)
+    if (n == name) return true;
+  return false;
+}
+
+void Component::DeliverMessage(std::string_view name, const MessageArg& arg) {
+  // Index loop: a handler may register further handlers.
+  for (size_t i = 0; i < messageHandlers_.size() && alive(); ++i) {
+    if (messageHandlers_[i].first != name) continue;
+    MessageHandler handler = messageHandlers_[i].second;
+    handler(arg);
+  }
+}
+
+}  // namespace engine

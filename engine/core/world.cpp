@@ -1,0 +1,359 @@
+#include "engine/core/world.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+namespace engine {
+
+namespace {
+World* gActiveWorld = nullptr;
+
+// Runs `hook` on each hooked, live component that exists now; components added meanwhile wait.
+template <class F>
+void ForEachBehaviour(const std::vector<Component*>& list, F&& hook) {
+  const size_t n = list.size();
+  for (size_t i = 0; i < n && i < list.size(); ++i) hook(*list[i]);
+}
+}  // namespace
+
+World::World(std::unique_ptr<FrameClock> clock) : clock_(std::move(clock)), previousActive_(gActiveWorld) {
+  if (!clock_) clock_ = std::make_unique<ManualClock>();
+  gActiveWorld = this;
+}
+
+World::~World() {
+  // Every object goes with its OnDisable and OnDestroy, then the subsystems in reverse order.
+  for (int pass = 0; pass < 8 && (!roots_.empty() || !pendingObjects_.empty()); ++pass) {
+    std::vector<Transform*> roots = roots_;
+    for (Transform* r : roots) Destroy(r->gameObject());
+    Sweep();
+  }
+  for (auto& list : systems_) list.clear();
+  while (!slots_.empty()) {
+    auto& slot = slots_.back();
+    for (auto it = slotIndex_.begin(); it != slotIndex_.end(); ++it)
+      if (it->second == slot.get()) {
+        slotIndex_.erase(it);
+        break;
+      }
+    slots_.pop_back();
+  }
+  objects_.clear();
+  if (gActiveWorld == this) gActiveWorld = previousActive_;
+}
+
+World* World::Active() { return gActiveWorld; }
+
+// ---------------------------------------------------------------- objects
+
+GameObject* World::Place(GameObject* raw, Transform* parent) {
+  objects_.emplace_back(raw);
+  if (parent && !parent->gameObject()->alive()) parent = nullptr;
+  raw->transform_->parent_ = parent;
+  (parent ? parent->children_ : roots_).push_back(raw->transform_);
+  RefreshActive(*raw);
+  return raw;
+}
+
+void World::Register(Component& c) {
+  if (c.hooked_) behaviours_.push_back(&c);
+}
+
+void World::RefreshActive(GameObject& o) {
+  Transform* parent = o.transform_->parent_;
+  bool parentActive = parent ? parent->gameObject()->activeInHierarchy_ : true;
+  bool now = parentActive && o.activeSelf_ && o.alive();
+  if (now == o.activeInHierarchy_) return;
+  o.activeInHierarchy_ = now;
+  // Index loops throughout: hooks may add components or children.
+  for (size_t i = 0; i < o.components_.size(); ++i) {
+    Component& c = *o.components_[i];
+    if (!c.hooked_) continue;
+    if (now)
+      WakeAndEnable(c);
+    else
+      DisableForDeactivation(c);
+    if (o.activeInHierarchy_ != now) return;  // a hook flipped the object again; that call won
+  }
+  std::vector<Transform*> children = o.transform_->children_;
+  for (Transform* child : children)
+    if (child->parent_ == o.transform_) RefreshActive(*child->gameObject());
+}
+
+void World::WakeAndEnable(Component& c) {
+  if (!c.alive()) return;
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    c.Awake();
+  }
+  if (c.alive() && c.enabled_ && !c.enableCalled_ && c.owner_->activeInHierarchy_) {
+    c.enableCalled_ = true;
+    c.OnEnable();
+  }
+}
+
+void World::DisableForDeactivation(Component& c) {
+  ++c.activationEpoch_;
+  if (c.enableCalled_) {
+    c.enableCalled_ = false;
+    c.OnDisable();
+  }
+}
+
+void World::Destroy(Object* target) {
+  if (!target || !target->alive()) return;
+  if (auto* object = dynamic_cast<GameObject*>(target)) {
+    MarkSubtreeDead(*object);
+    Detach(*object->transform_);
+    pendingObjects_.push_back(object);
+    return;
+  }
+  auto* component = dynamic_cast<Component*>(target);
+  if (!component) return;
+  if (!component->hooked_) {
+    log_.EngineWarning("Destroy: a transform goes only with its game object");
+    return;
+  }
+  component->MarkDead();
+  pendingComponents_.push_back(component);
+}
+
+void World::Destroy(Object* target, float delaySeconds) {
+  if (!target || !target->alive()) return;
+  if (!(delaySeconds > 0.0f)) return Destroy(target);
+  delayedDestroys_.push_back({Handle<Object>(target), timeD_ + delaySeconds});
+}
+
+void World::DestroyImmediate(Object* target) {
+  if (!target || !target->alive()) return;
+  Destroy(target);
+  if (auto* object = dynamic_cast<GameObject*>(target)) {
+    std::erase(pendingObjects_, object);
+    FinishSubtree(*object);
+  } else if (auto* component = dynamic_cast<Component*>(target)) {
+    std::erase(pendingComponents_, component);
+    FinishComponent(*component);
+  }
+  FreeFinished();
+}
+
+void World::MarkSubtreeDead(GameObject& o) {
+  o.MarkDead();
+  for (auto& c : o.components_) c->MarkDead();
+  for (Transform* child : o.transform_->children_) MarkSubtreeDead(*child->gameObject());
+}
+
+void World::Detach(Transform& t) {
+  auto& list = t.parent_ ? t.parent_->children_ : roots_;
+  std::erase(list, &t);
+  t.parent_ = nullptr;
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+  if (!object || !object->alive()) return;
+  object->transform_->root()->gameObject()->persistent_ = true;
+}
+
+void World::DestroySceneObjects() {
+  std::vector<Transform*> roots = roots_;
+  for (Transform* r : roots)
+    if (!r->gameObject()->persistent_) Destroy(r->gameObject());
+  Sweep();
+}
+
+GameObject* World::Find(std::string_view path) const {
+  bool rootOnly = !path.empty() && path.front() == '/';
+  if (rootOnly) path.remove_prefix(1);
+  size_t slash = path.find('/');
+  std::string_view first = path.substr(0, slash);
+  std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+
+  GameObject* found = nullptr;
+  auto visit = [&](auto&& self, Transform* t, int depth) -> bool {
+    GameObject* o = t->gameObject();
+    if (!o->alive() || !o->activeInHierarchy()) return false;
+    if (o->name() == first) {
+      Transform* target = rest.empty() ? t : t->Find(rest);
+      if (target && target->gameObject()->activeInHierarchy()) {
+        found = target->gameObject();
+        return true;
+      }
+    }
+    if (rootOnly && depth == 0) return false;
+    for (Transform* child : t->children_)
+      if (self(self, child, depth + 1)) return true;
+    return false;
+  };
+  for (Transform* r : roots_)
+    if (visit(visit, r, 0)) break;
+  return found;
+}
+
+// ---------------------------------------------------------------- destruction
+
+void World::FinishComponent(Component& c) {
+  if (c.finished_) return;
+  c.finished_ = true;
+  finishedOwners_.push_back(c.owner_);
+  if (c.enableCalled_) {
+    c.enableCalled_ = false;
+    c.OnDisable();
+  }
+  if (c.awoken_) c.OnDestroy();
+}
+
+void World::FinishSubtree(GameObject& o) {
+  for (size_t i = 0; i < o.components_.size(); ++i) {
+    Component& c = *o.components_[i];
+    c.MarkDead();  // components added during these hooks go too
+    if (c.hooked_) FinishComponent(c);
+  }
+  for (size_t i = 0; i < o.transform_->children_.size(); ++i) {
+    GameObject& child = *o.transform_->children_[i]->gameObject();
+    MarkSubtreeDead(child);
+    FinishSubtree(child);
+  }
+  finishedObjects_.push_back(&o);
+}
+
+void World::FreeFinished() {
+  if (finishedOwners_.empty() && finishedObjects_.empty()) return;
+  std::erase_if(behaviours_, [](Component* c) { return !c->alive(); });
+  // Dead components of objects that live on.
+  for (GameObject* owner : finishedOwners_)
+    if (owner->alive())
+      std::erase_if(owner->components_, [](const std::unique_ptr<Component>& c) { return !c->alive(); });
+  finishedOwners_.clear();
+  if (finishedObjects_.empty()) return;
+  std::unordered_set<GameObject*> gone;
+  auto collect = [&](auto&& self, GameObject* o) -> void {
+    gone.insert(o);
+    for (Transform* child : o->transform_->children_) self(self, child->gameObject());
+  };
+  for (GameObject* o : finishedObjects_) collect(collect, o);
+  finishedObjects_.clear();
+  std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) { return gone.count(o.get()) > 0; });
+}
+
+void World::Sweep() {
+  // OnDestroy may destroy more; keep going until nothing is pending.
+  for (int guard = 0; guard < 64 && (!pendingObjects_.empty() || !pendingComponents_.empty()); ++guard) {
+    std::vector<Component*> components = std::move(pendingComponents_);
+    pendingComponents_.clear();
+    for (Component* c : components) FinishComponent(*c);
+    std::vector<GameObject*> objects = std::move(pendingObjects_);
+    pendingObjects_.clear();
+    for (GameObject* o : objects) FinishSubtree(*o);
+  }
+  FreeFinished();
+}
+
+// ---------------------------------------------------------------- time and frames
+
+void World::SetTimeScale(float scale) {
+  if (!(scale >= 0.0f) || std::isinf(scale)) scale = scale > 0.0f ? 100.0f : 0.0f;
+  time_.timeScale = scale;
+}
+
+void World::SetFixedDeltaTime(float seconds) {
+  if (!(seconds >= kMinFixedDeltaTime)) seconds = kMinFixedDeltaTime;  // NaN too
+  time_.fixedDeltaTime = seconds;
+}
+
+void World::Subscribe(FramePhase phase, FrameSystem* system) {
+  systems_[static_cast<int>(phase)].push_back(system);
+}
+
+void World::Unsubscribe(FrameSystem* system) {
+  for (auto& list : systems_) std::erase(list, system);
+}
+
+void World::Tick(FramePhase phase) {
+  auto& list = systems_[static_cast<int>(phase)];
+  for (size_t i = 0; i < list.size(); ++i) list[i]->Tick(phase);
+}
+
+void World::Frame() { Frame(clock_->NextDelta()); }
+
+void World::RunFrames(int count) {
+  for (int i = 0; i < count; ++i) Frame();
+}
+
+void World::RunFixedSteps() {
+  fixedAccumulator_ += std::min<double>(time_.deltaTime, time_.maximumDeltaTime);
+  const float frameDelta = time_.deltaTime;
+  while (fixedAccumulator_ >= time_.fixedDeltaTime) {
+    fixedAccumulator_ -= time_.fixedDeltaTime;
+    fixedTimeD_ += time_.fixedDeltaTime;
+    time_.fixedTime = static_cast<float>(fixedTimeD_);
+    time_.inFixedStep = true;
+    time_.deltaTime = time_.fixedDeltaTime;
+    ForEachBehaviour(behaviours_, [](Component& c) {
+      if (c.started_ && c.isActiveAndEnabled()) c.FixedUpdate();
+    });
+    Tick(FramePhase::AfterFixedStep);
+    time_.inFixedStep = false;
+    time_.deltaTime = frameDelta;
+  }
+}
+
+void World::Frame(double realDelta) {
+  if (!(realDelta >= 0.0) || std::isinf(realDelta)) realDelta = 0.0;
+  ++time_.frameCount;
+  time_.unscaledDeltaTime = static_cast<float>(realDelta);
+  time_.deltaTime = static_cast<float>(realDelta * time_.timeScale);
+  unscaledTimeD_ += realDelta;
+  timeD_ += realDelta * time_.timeScale;
+  time_.unscaledTime = static_cast<float>(unscaledTimeD_);
+  time_.time = static_cast<float>(timeD_);
+  time_.realtimeSinceStartup = unscaledTimeD_;
+
+  ForEachBehaviour(behaviours_, [](Component& c) {
+    if (!c.started_ && c.isActiveAndEnabled()) {
+      c.started_ = true;
+      c.Start();
+    }
+  });
+  RunFixedSteps();
+  Tick(FramePhase::Input);
+  ForEachBehaviour(behaviours_, [](Component& c) {
+    if (c.started_ && c.isActiveAndEnabled()) c.Update();
+  });
+  Tick(FramePhase::Routines);
+  Tick(FramePhase::Tweens);
+  Tick(FramePhase::Animation);
+  ForEachBehaviour(behaviours_, [](Component& c) {
+    if (c.started_ && c.isActiveAndEnabled()) c.LateUpdate();
+  });
+  Tick(FramePhase::AfterLateUpdate);
+
+  if (!delayedDestroys_.empty()) {
+    std::vector<DelayedDestroy> due;
+    std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) {
+      if (!d.target) return true;
+      if (d.dueTime > timeD_) return false;
+      due.push_back(d);
+      return true;
+    });
+    for (auto& d : due) Destroy(d.target.get());
+  }
+  Sweep();
+  Tick(FramePhase::SceneSwitch);
+  Sweep();
+  Tick(FramePhase::EndOfFrame);
+}
+
+void World::ApplicationPause(bool paused) {
+  ForEachBehaviour(behaviours_, [&](Component& c) {
+    if (c.awoken_ && c.isActiveAndEnabled()) c.OnApplicationPause(paused);
+  });
+}
+
+void World::ApplicationFocus(bool focused) {
+  ForEachBehaviour(behaviours_, [&](Component& c) {
+    if (c.awoken_ && c.isActiveAndEnabled()) c.OnApplicationFocus(focused);
+  });
+}
+
+}  // namespace engine
