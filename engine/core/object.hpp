@@ -18,7 +18,7 @@ class Object {
 
   int instanceId() const { return instanceId_; }
   // False once Destroy was called on this object (or on its game object or a parent).
-  bool alive() const { return lifeline_->alive; }
+  bool alive() const { return alive_; }
   const std::shared_ptr<const Lifeline>& lifeline() const { return lifelineView_; }
 
  protected:
@@ -27,11 +27,15 @@ class Object {
 
  private:
   friend class World;
-  void MarkDead() { lifeline_->alive = false; }
+  void MarkDead() {
+    alive_ = false;
+    lifeline_->alive = false;
+  }
 
   std::shared_ptr<Lifeline> lifeline_;
   std::shared_ptr<const Lifeline> lifelineView_;
   int instanceId_;
+  bool alive_ = true;  // a copy of the lifeline's flag, kept inline for the frame loop
 };
 
 template <class T>

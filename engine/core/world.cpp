@@ -57,7 +57,9 @@ GameObject* World::Place(GameObject* raw, Transform* parent) {
 }
 
 void World::Register(Component& c) {
-  if (c.hooked_) behaviours_.push_back(&c);
+  if (!c.hooked_) return;
+  behaviours_.push_back(&c);
+  unstarted_.push_back(&c);
 }
 
 void World::RefreshActive(GameObject& o) {
@@ -220,6 +222,7 @@ void World::FinishSubtree(GameObject& o) {
 void World::FreeFinished() {
   if (finishedOwners_.empty() && finishedObjects_.empty()) return;
   std::erase_if(behaviours_, [](Component* c) { return !c->alive(); });
+  std::erase_if(unstarted_, [](Component* c) { return !c->alive(); });
   // Dead components of objects that live on.
   for (GameObject* owner : finishedOwners_)
     if (owner->alive())
@@ -280,6 +283,22 @@ void World::RunFrames(int count) {
   for (int i = 0; i < count; ++i) Frame();
 }
 
+void World::RunStarts() {
+  // Components made during a Start wait for the next frame, as do inactive or disabled ones.
+  std::vector<Component*> waiting = std::move(unstarted_);
+  unstarted_.clear();
+  for (size_t i = 0; i < waiting.size(); ++i) {
+    Component* c = waiting[i];
+    if (!c->alive()) continue;
+    if (!c->isActiveAndEnabled()) {
+      unstarted_.push_back(c);
+      continue;
+    }
+    c->started_ = true;
+    c->Start();
+  }
+}
+
 void World::RunFixedSteps() {
   fixedAccumulator_ += std::min<double>(time_.deltaTime, time_.maximumDeltaTime);
   const float frameDelta = time_.deltaTime;
@@ -309,12 +328,7 @@ void World::Frame(double realDelta) {
   time_.time = static_cast<float>(timeD_);
   time_.realtimeSinceStartup = unscaledTimeD_;
 
-  ForEachBehaviour(behaviours_, [](Component& c) {
-    if (!c.started_ && c.isActiveAndEnabled()) {
-      c.started_ = true;
-      c.Start();
-    }
-  });
+  RunStarts();
   RunFixedSteps();
   Tick(FramePhase::Input);
   ForEachBehaviour(behaviours_, [](Component& c) {

@@ -142,6 +142,7 @@ class World {
   void FreeFinished();
   void Sweep();
   void Tick(FramePhase phase);
+  void RunStarts();
   void RunFixedSteps();
 
   Log log_;
@@ -152,6 +153,7 @@ class World {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Transform*> roots_;
   std::vector<Component*> behaviours_;  // hooked components in creation order
+  std::vector<Component*> unstarted_;   // hooked components whose Start has not run
   std::vector<GameObject*> pendingObjects_;
   std::vector<Component*> pendingComponents_;
   std::vector<GameObject*> finishedObjects_;
