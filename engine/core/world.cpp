@@ -17,7 +17,11 @@ void ForEachBehaviour(const std::vector<Component*>& list, F&& hook) {
 }
 }  // namespace
 
-World::World(std::unique_ptr<FrameClock> clock) : clock_(std::move(clock)), previousActive_(gActiveWorld) {
+World::World() : World(Services::ForTests(), std::make_unique<ManualClock>()) {}
+
+World::World(Services services, std::unique_ptr<FrameClock> clock)
+    : services_(std::move(services)), clock_(std::move(clock)), previousActive_(gActiveWorld) {
+  if (!services_.log) services_.log = std::make_unique<Log>();
   if (!clock_) clock_ = std::make_unique<ManualClock>();
   gActiveWorld = this;
 }
@@ -114,7 +118,7 @@ void World::Destroy(Object* target) {
   auto* component = dynamic_cast<Component*>(target);
   if (!component) return;
   if (!component->hooked_) {
-    log_.EngineWarning("Destroy: a transform goes only with its game object");
+    log().EngineWarning("Destroy: a transform goes only with its game object");
     return;
   }
   component->MarkDead();

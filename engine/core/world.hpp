@@ -16,12 +16,15 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
 #include "engine/platform/log.hpp"
+#include "engine/platform/services.hpp"
 
 namespace engine {
 
 class World {
  public:
-  explicit World(std::unique_ptr<FrameClock> clock = std::make_unique<ManualClock>());
+  // A headless world: deterministic test services and a manual clock of 1/60 s.
+  World();
+  World(Services services, std::unique_ptr<FrameClock> clock);
   ~World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
@@ -109,7 +112,10 @@ class World {
   void Subscribe(FramePhase phase, FrameSystem* system);
   void Unsubscribe(FrameSystem* system);
 
-  Log& log() { return log_; }
+  Services& services() { return services_; }
+  Log& log() { return *services_.log; }
+  Random& random() { return *services_.random; }
+  Resources& resources() { return *services_.resources; }
 
  private:
   friend class GameObject;
@@ -145,7 +151,7 @@ class World {
   void RunStarts();
   void RunFixedSteps();
 
-  Log log_;
+  Services services_;
   std::unique_ptr<FrameClock> clock_;
   Time time_;
   double timeD_ = 0, unscaledTimeD_ = 0, fixedTimeD_ = 0, fixedAccumulator_ = 0;
