@@ -23,7 +23,19 @@ World::World(Services services, std::unique_ptr<FrameClock> clock)
     : services_(std::move(services)), clock_(std::move(clock)), previousActive_(gActiveWorld) {
   if (!services_.log) services_.log = std::make_unique<Log>();
   if (!clock_) clock_ = std::make_unique<ManualClock>();
+  prefs_ = MakeMemoryPrefStore();
   gActiveWorld = this;
+}
+
+void World::SetPrefStore(std::unique_ptr<PrefStore> store) {
+  if (!store) return;
+  prefs_->Save();
+  prefs_ = std::move(store);
+}
+
+void World::RequestQuit() {
+  quitRequested_ = true;
+  prefs_->Save();
 }
 
 World::~World() {
@@ -33,6 +45,7 @@ World::~World() {
     for (Transform* r : roots) Destroy(r->gameObject());
     Sweep();
   }
+  prefs_->Save();
   for (auto& list : systems_) list.clear();
   while (!slots_.empty()) {
     auto& slot = slots_.back();
@@ -360,12 +373,14 @@ void World::Frame(double realDelta) {
   Tick(FramePhase::SceneSwitch);
   Sweep();
   Tick(FramePhase::EndOfFrame);
+  prefs_->EndFrame();
 }
 
 void World::ApplicationPause(bool paused) {
   ForEachBehaviour(behaviours_, [&](Component& c) {
     if (c.awoken_ && c.isActiveAndEnabled()) c.OnApplicationPause(paused);
   });
+  if (paused) prefs_->Save();
 }
 
 void World::ApplicationFocus(bool focused) {

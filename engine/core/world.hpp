@@ -17,6 +17,7 @@
 #include "engine/core/time.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/platform/services.hpp"
+#include "engine/prefs/pref_store.hpp"
 
 namespace engine {
 
@@ -80,7 +81,8 @@ class World {
   // ---- application events from the host
   void ApplicationPause(bool paused);
   void ApplicationFocus(bool focused);
-  void RequestQuit() { quitRequested_ = true; }
+  // The host ends its loop after this frame; the preferences commit at once.
+  void RequestQuit();
   bool quitRequested() const { return quitRequested_; }
 
   // ---- scenes (loading itself is the scene system's)
@@ -116,6 +118,10 @@ class World {
   Log& log() { return *services_.log; }
   Random& random() { return *services_.random; }
   Resources& resources() { return *services_.resources; }
+  // The preference store: in memory unless the host installs a persistent one. The writes of
+  // a frame commit together at its end; pause and quit commit at once.
+  PrefStore& prefs() { return *prefs_; }
+  void SetPrefStore(std::unique_ptr<PrefStore> store);
 
  private:
   friend class GameObject;
@@ -153,6 +159,7 @@ class World {
 
   Services services_;
   std::unique_ptr<FrameClock> clock_;
+  std::unique_ptr<PrefStore> prefs_;
   Time time_;
   double timeD_ = 0, unscaledTimeD_ = 0, fixedTimeD_ = 0, fixedAccumulator_ = 0;
 

@@ -280,3 +280,24 @@ TEST(WorldTransform, SetParentKeepsWorldPlacement) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(WorldPrefs, FrameWritesCommitAtFrameEndAndPauseCommitsAtOnce) {
+  World world;
+  world.prefs().SetInt("gold", 5);
+  EXPECT_EQ(world.prefs().pendingCount(), 1u);
+  world.Frame();
+  EXPECT_EQ(world.prefs().pendingCount(), 0u);
+  world.prefs().SetInt("gold", 6);
+  world.ApplicationPause(true);
+  EXPECT_EQ(world.prefs().pendingCount(), 0u);
+  world.prefs().SetInt("gold", 7);
+  world.RequestQuit();
+  EXPECT_EQ(world.prefs().pendingCount(), 0u);
+  EXPECT_EQ(world.prefs().GetInt("gold"), 7);
+}
+
+}  // namespace
+}  // namespace engine
