@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -27,9 +29,11 @@ class ComponentRegistry {
     Add add;
     Load load;  // may be empty: the type has no fields
     Save save;  // may be empty
+    const std::type_info* type = nullptr;  // the C++ type, when known: lets live objects be saved
   };
 
   void Register(Entry entry) {
+    if (entry.type) names_[std::type_index(*entry.type)] = entry.typeName;
     std::string key = entry.typeName;
     entries_[std::move(key)] = std::move(entry);
   }
@@ -43,6 +47,7 @@ class ComponentRegistry {
     e.add = [](GameObject& o) -> Component* { return o.AddComponent<T>(); };
     if (load) e.load = [load](Component& c, const nlohmann::json& j) { load(static_cast<T&>(c), j); };
     if (save) e.save = [save](const Component& c, nlohmann::json& j) { save(static_cast<const T&>(c), j); };
+    e.type = &typeid(T);
     Register(std::move(e));
   }
 
@@ -50,9 +55,15 @@ class ComponentRegistry {
     auto it = entries_.find(std::string(typeName));
     return it == entries_.end() ? nullptr : &it->second;
   }
+  // The entry registered for exactly this component's dynamic type (base types do not match).
+  const Entry* FindFor(const Component& component) const {
+    auto it = names_.find(std::type_index(typeid(component)));
+    return it == names_.end() ? nullptr : Find(it->second);
+  }
 
  private:
   std::unordered_map<std::string, Entry> entries_;
+  std::unordered_map<std::type_index, std::string> names_;
 };
 
 }  // namespace engine
