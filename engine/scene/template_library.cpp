@@ -37,7 +37,11 @@ void ApplyOverrides(TemplateNode& base, TemplateNode&& over) {
 
 }  // namespace
 
-TemplateLibrary::TemplateLibrary(World& world) : world_(world) {}
+TemplateLibrary::TemplateLibrary(World& world) : world_(world) {
+  // By default templates are resources below the content root.
+  if (world.services().resources)
+    loader_ = [&world](std::string_view path) { return world.resources().LoadJson(path); };
+}
 
 void TemplateLibrary::SetLoader(Loader loader) {
   loader_ = std::move(loader);

@@ -32,7 +32,7 @@ class TemplateLibrary {
 
   explicit TemplateLibrary(World& world);
 
-  // Until a loader is set, no template exists. Setting one forgets what was cached.
+  // Reads the world's resources unless another loader is set. Setting one forgets what was cached.
   void SetLoader(Loader loader);
   void ClearCache();
 
