@@ -2,10 +2,15 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/routine/routine_scheduler.hpp"
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() {
+  // Its routines and delayed calls go with it, before its memory does.
+  if (owner_)
+    if (auto* routines = owner_->world().TryGet<RoutineScheduler>()) routines->OwnerGone(*this);
+}
 
 Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
 
