@@ -141,7 +141,8 @@ void World::Destroy(Object* target) {
 void World::Destroy(Object* target, float delaySeconds) {
   if (!target || !target->alive()) return;
   if (!(delaySeconds > 0.0f)) return Destroy(target);
-  delayedDestroys_.push_back({Handle<Object>(target), timeD_ + delaySeconds});
+  // Due times compare with the float game time that game code reads, like routine waits do.
+  delayedDestroys_.push_back({Handle<Object>(target), double(time_.time) + delaySeconds});
 }
 
 void World::DestroyImmediate(Object* target) {
@@ -363,7 +364,7 @@ void World::Frame(double realDelta) {
     std::vector<DelayedDestroy> due;
     std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) {
       if (!d.target) return true;
-      if (d.dueTime > timeD_) return false;
+      if (d.dueTime > double(time_.time)) return false;
       due.push_back(d);
       return true;
     });

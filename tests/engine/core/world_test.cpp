@@ -132,8 +132,7 @@ TEST(WorldDestroy, DelayedDestroyFollowsScaledTime) {
   for (int i = 0; i < 19; ++i) world.Frame(0.1);
   EXPECT_TRUE(o) << "0.95 s of game time has passed";
   world.Frame(0.1);
-  world.Frame(0.1);
-  EXPECT_FALSE(o);
+  EXPECT_FALSE(o) << "gone at the end of the frame that reaches 1 s";
 }
 
 TEST(WorldDestroy, DestroyImmediateRunsHooksAtOnce) {
