@@ -4,6 +4,11 @@
 
 namespace engine {
 
+AnimatorControllerLibrary::AnimatorControllerLibrary(World& world) : world_(world) {
+  if (world.services().resources)
+    loader_ = [&world](std::string_view path) { return world.resources().LoadJson(path); };
+}
+
 void AnimatorControllerLibrary::SetLoader(Loader loader) {
   loader_ = std::move(loader);
   cache_.clear();

@@ -1,7 +1,7 @@
 #pragma once
 // The world's animator controllers by resource path ("Animators/hero"): each file is read once
 // through the injected loader, parsed, and shared by every animator that names it.
-// Without a loader nothing is found. A missing or unreadable controller is one engine error
+// By default the files are the world's resources. A missing or unreadable controller is one engine error
 // and an empty result from then on.
 #include <functional>
 #include <memory>
@@ -22,7 +22,7 @@ class AnimatorControllerLibrary {
  public:
   using Loader = std::function<std::optional<nlohmann::json>(std::string_view path)>;
 
-  explicit AnimatorControllerLibrary(World& world) : world_(world) {}
+  explicit AnimatorControllerLibrary(World& world);
 
   // Replaces the loader and forgets what was loaded through the previous one.
   void SetLoader(Loader loader);

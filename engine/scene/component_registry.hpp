@@ -1,7 +1,7 @@
 #pragma once
 // The component types that object templates can name, with their serialised fields.
 // One registry per world (`world.Get<ComponentRegistry>()`), filled by explicit calls:
-// the engine's own types by RegisterEngineComponents, the game's by the game.
+// the engine's own types when the world makes it (RegisterEngineComponents), the game's by the game.
 //
 // In a template, a component is a JSON object {"type": "<TypeName>", <field>: <value>, ...};
 // `load` reads the fields it knows and ignores the rest, `save` writes them back.
@@ -18,8 +18,14 @@
 
 namespace engine {
 
+class World;
+
 class ComponentRegistry {
  public:
+  ComponentRegistry() = default;
+  // The world's registry starts with every engine component type.
+  explicit ComponentRegistry(World& world);
+
   using Add = std::function<Component*(GameObject&)>;
   using Load = std::function<void(Component&, const nlohmann::json& fields)>;
   using Save = std::function<void(const Component&, nlohmann::json& fields)>;
