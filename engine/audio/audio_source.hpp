@@ -3,11 +3,15 @@
 // stop, pause. A source is "playing" from Play (or PlayDelayed, through its delay) until it is
 // stopped or, when not looping, until its clip has run out in real time. Disabling the source
 // or switching its object off stops it; with playOnAwake it plays again when enabled.
+#include <algorithm>
+
 #include "engine/audio/audio_backend.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/component.hpp"
 
 namespace engine {
+
+enum class AudioRolloff { Logarithmic, Linear };
 
 class AudioSource : public Component {
  public:
@@ -24,6 +28,16 @@ class AudioSource : public Component {
   void SetPitch(float pitch);    // clamped to 0..3
   bool playOnAwake() const { return playOnAwake_; }
   void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
+
+  // Positional settings, kept for a mixer that places sounds; the mix is 2D for now.
+  float spatialBlend() const { return spatialBlend_; }  // 0: 2D, 1: fully positional
+  void SetSpatialBlend(float blend) { spatialBlend_ = blend == blend ? std::clamp(blend, 0.0f, 1.0f) : 0.0f; }
+  AudioRolloff rolloffMode() const { return rolloff_; }
+  void SetRolloffMode(AudioRolloff mode) { rolloff_ = mode; }
+  float minDistance() const { return minDistance_; }
+  void SetMinDistance(float d) { minDistance_ = d > 0.0f ? d : 0.0f; }
+  float maxDistance() const { return maxDistance_; }
+  void SetMaxDistance(float d) { maxDistance_ = d > 0.0f ? d : 0.0f; }
 
   void Play();
   // Starts after `seconds` of real time; isPlaying is true during the wait.
@@ -57,6 +71,10 @@ class AudioSource : public Component {
   bool mute_ = false;
   float pitch_ = 1;
   bool playOnAwake_ = true;
+  float spatialBlend_ = 0;
+  AudioRolloff rolloff_ = AudioRolloff::Logarithmic;
+  float minDistance_ = 1;
+  float maxDistance_ = 500;
 
   State state_ = State::Stopped;
   bool pausedInDelay_ = false;

@@ -20,6 +20,11 @@ void LoadAudioSource(AudioSource& s, const nlohmann::json& j) {
   if (auto it = j.find("mute"); it != j.end() && it->is_boolean()) s.SetMute(it->get<bool>());
   if (auto it = j.find("pitch"); it != j.end() && it->is_number()) s.SetPitch(it->get<float>());
   if (auto it = j.find("playOnAwake"); it != j.end() && it->is_boolean()) s.SetPlayOnAwake(it->get<bool>());
+  if (auto it = j.find("spatialBlend"); it != j.end() && it->is_number()) s.SetSpatialBlend(it->get<float>());
+  if (auto it = j.find("rolloffMode"); it != j.end() && it->is_string())
+    s.SetRolloffMode(it->get<std::string>() == "Linear" ? AudioRolloff::Linear : AudioRolloff::Logarithmic);
+  if (auto it = j.find("minDistance"); it != j.end() && it->is_number()) s.SetMinDistance(it->get<float>());
+  if (auto it = j.find("maxDistance"); it != j.end() && it->is_number()) s.SetMaxDistance(it->get<float>());
   // Fields may arrive after the component woke on an active object; it plays as if it had
   // had them then.
   if (s.playOnAwake() && s.clip() && s.isActiveAndEnabled() && !s.isPlaying()) s.Play();
@@ -32,6 +37,10 @@ void SaveAudioSource(const AudioSource& s, nlohmann::json& j) {
   j["mute"] = s.mute();
   j["pitch"] = s.pitch();
   j["playOnAwake"] = s.playOnAwake();
+  j["spatialBlend"] = s.spatialBlend();
+  j["rolloffMode"] = s.rolloffMode() == AudioRolloff::Linear ? "Linear" : "Logarithmic";
+  j["minDistance"] = s.minDistance();
+  j["maxDistance"] = s.maxDistance();
 }
 
 }  // namespace

@@ -239,11 +239,14 @@ TEST_F(AudioSourceTest, TemplateFieldsLoadTheClipAndPlayOnAwake) {
   ASSERT_NE(entry, nullptr);
   GameObject* o = world.CreateGameObject("music");
   auto* s = static_cast<AudioSource*>(entry->add(*o));
-  entry->load(*s, nlohmann::json{{"clip", "half"}, {"loop", true}, {"volume", 0.3}, {"pitch", 1.5}});
+  entry->load(*s, nlohmann::json::parse(R"({"clip": "half", "loop": true, "volume": 0.3, "pitch": 1.5,
+      "spatialBlend": 1, "rolloffMode": "Logarithmic", "minDistance": 5})"));
   EXPECT_TRUE(s->isPlaying()) << "playOnAwake is on by default";
   EXPECT_TRUE(s->loop());
   EXPECT_FLOAT_EQ(s->volume(), 0.3f);
   EXPECT_FLOAT_EQ(s->pitch(), 1.5f);
+  EXPECT_EQ(s->spatialBlend(), 1.0f);
+  EXPECT_EQ(s->minDistance(), 5.0f);
   nlohmann::json saved;
   entry->save(*s, saved);
   EXPECT_EQ(saved["clip"], "half");
