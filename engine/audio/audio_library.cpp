@@ -5,6 +5,19 @@
 
 namespace engine {
 
+AudioLibrary::AudioLibrary(World& world) : world_(world) {
+  if (!world.services().resources) return;
+  loader_ = WavLoader(
+      [&world](std::string_view path) -> std::optional<std::vector<std::uint8_t>> {
+        Resources& resources = world.resources();
+        std::string withExtension = std::string(path) + ".wav";
+        if (resources.Exists(withExtension)) return resources.LoadBytes(withExtension);
+        if (resources.Exists(path)) return resources.LoadBytes(path);
+        return std::nullopt;
+      },
+      &world);
+}
+
 AudioClipRef AudioLibrary::Load(std::string_view path) {
   std::string key(path);
   if (auto it = clips_.find(key); it != clips_.end()) return it->second;

@@ -25,7 +25,8 @@ class AudioLibrary {
   using ClipLoader = std::function<std::shared_ptr<AudioClip>(std::string_view path)>;
   using BytesLoader = std::function<std::optional<std::vector<std::uint8_t>>(std::string_view path)>;
 
-  explicit AudioLibrary(World& world) : world_(world) {}
+  // By default clips are WAV resources: "Audio/click" is resources/Audio/click.wav.
+  explicit AudioLibrary(World& world);
 
   // The clip at `path`, loaded once and then shared; null when nothing is found.
   AudioClipRef Load(std::string_view path);

@@ -1,7 +1,9 @@
 #include "engine/scene/engine_components.hpp"
 
 #include "engine/anim/anim_components.hpp"
+#include "engine/audio/register_audio_components.hpp"
 #include "engine/scene/component_registry.hpp"
+#include "engine/world/register_world_components.hpp"
 
 namespace engine {
 
@@ -9,6 +11,8 @@ ComponentRegistry::ComponentRegistry(World&) { RegisterEngineComponents(*this); 
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
   RegisterAnimComponents(registry);
+  RegisterAudioComponents(registry);
+  RegisterWorldComponents(registry);
 }
 
 }  // namespace engine
