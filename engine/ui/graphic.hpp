@@ -7,6 +7,9 @@
 
 namespace engine {
 
+// The engine's own drawn kinds, so the draw walk needs no type search.
+enum class GraphicKind { Other, Image, Text };
+
 class Graphic : public Component {
  public:
   Color color = Color::white();
@@ -18,9 +21,13 @@ class Graphic : public Component {
   Canvas* canvas() const;  // the canvas it draws in, or nothing
   // Sizes the rectangle to the content's natural size, where the graphic has one.
   virtual void SetNativeSize() {}
+  GraphicKind kind() const { return kind_; }
 
  protected:
-  Graphic() = default;
+  explicit Graphic(GraphicKind kind = GraphicKind::Other) : kind_(kind) {}
+
+ private:
+  GraphicKind kind_;
 };
 
 }  // namespace engine

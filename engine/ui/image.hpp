@@ -29,6 +29,8 @@ struct RadialFill {
 
 class Image : public Graphic, public ILayoutElement {
  public:
+  Image() : Graphic(GraphicKind::Image) {}
+
   ImageType type = ImageType::Simple;
   FillMethod fillMethod = FillMethod::Radial360;
   int fillOrigin = 0;

@@ -23,7 +23,7 @@ inline constexpr const char* kFontStyleNames[] = {"Normal", "Bold", "Italic", "B
 
 class Text : public Graphic, public ILayoutElement {
  public:
-  Text() { color = {50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1}; }
+  Text() : Graphic(GraphicKind::Text) { color = {50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1}; }
 
   std::string text;
   std::string font;  // a font name for the renderer; empty: the default (CJK-capable) font

@@ -21,17 +21,19 @@ class DrawVisitor final : public UiVisitor {
   bool Enter(const UiNode& n) override { return n.alpha > 0 && (!n.clipped || (n.clip.width > 0 && n.clip.height > 0)); }
 
   bool Visit(const UiNode& n) override {
-    if (!DrawsSomething(n, screen_)) return true;
+    Vec2 c[4];
+    if (!DrawsSomething(n, screen_, c)) return true;
     UiDrawItem item;
     item.object = n.object;
     item.graphic = n.graphic;
-    item.image = dynamic_cast<const Image*>(n.graphic);
-    item.text = item.image ? nullptr : dynamic_cast<const Text*>(n.graphic);
-    if (!item.image && !item.text) return true;
-    Vec2 c[4];
-    n.Corners(c);
+    if (n.graphic->kind() == GraphicKind::Image)
+      item.image = static_cast<const Image*>(n.graphic);
+    else if (n.graphic->kind() == GraphicKind::Text)
+      item.text = static_cast<const Text*>(n.graphic);
+    else
+      return true;
     for (int i = 0; i < 4; ++i) item.corners[i] = c[i] * n.scale;
-    Rect b = n.canvasBounds();
+    Rect b = BoundsOf(c);
     item.screenRect = {b.x * n.scale, b.y * n.scale, b.width * n.scale, b.height * n.scale};
     item.color = n.graphic->color;
     item.color.a *= n.alpha;

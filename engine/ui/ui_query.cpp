@@ -20,7 +20,8 @@ std::optional<UiNode> NodeOf(GameObject* o) {
 
 bool SubtreeDraws(const UiNode& n, const Rect& screen) {
   if (n.alpha <= 0) return false;
-  if (DrawsSomething(n, screen)) return true;
+  Vec2 corners[4];
+  if (DrawsSomething(n, screen, corners)) return true;
   UiNode child;
   for (Transform* t : n.transform->children())
     if (MakeChildNode(n, *t, child) && SubtreeDraws(child, screen)) return true;

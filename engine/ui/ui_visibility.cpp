@@ -6,13 +6,19 @@
 
 namespace engine {
 
-bool DrawsSomething(const UiNode& n, const Rect& screen) {
+bool DrawsSomething(const UiNode& n, const Rect& screen, Vec2 corners[4]) {
   const Graphic* g = n.graphic;
   if (!g || g->color.a * n.alpha <= 0) return false;
   if (n.localRect.width <= 0 || n.localRect.height <= 0) return false;
-  if (auto* img = dynamic_cast<const Image*>(g); img && img->filled() && img->fillAmount() <= 0) return false;
-  if (auto* txt = dynamic_cast<const Text*>(g); txt && (txt->text.empty() || txt->fontSize <= 0)) return false;
-  Rect b = n.canvasBounds();
+  if (g->kind() == GraphicKind::Image) {
+    auto* img = static_cast<const Image*>(g);
+    if (img->filled() && img->fillAmount() <= 0) return false;
+  } else if (g->kind() == GraphicKind::Text) {
+    auto* txt = static_cast<const Text*>(g);
+    if (txt->text.empty() || txt->fontSize <= 0) return false;
+  }
+  n.Corners(corners);
+  Rect b = BoundsOf(corners);
   if (n.clipped) {
     b = Rect::Intersect(b, n.clip);
     if (b.width <= 0 || b.height <= 0) return false;

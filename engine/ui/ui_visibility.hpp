@@ -5,7 +5,7 @@
 namespace engine {
 
 // The node's own graphic: enabled, with visible colour, an area, content, on the screen
-// (`screen` in pixels) and not clipped away.
-bool DrawsSomething(const UiNode& node, const Rect& screen);
+// (`screen` in pixels) and not clipped away. `corners` receives its corners (canvas units).
+bool DrawsSomething(const UiNode& node, const Rect& screen, Vec2 corners[4]);
 
 }  // namespace engine

@@ -16,6 +16,21 @@ namespace {
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
+// parent x TRS(t). Unrotated objects (nearly all of an interface) skip the rotation and the
+// full product; the result is the same, term for term.
+Mat4 Compose(const Mat4& parent, const Transform& t) {
+  if (!(t.localRotation() == Quat::identity())) return parent * Mat4::TRS(t.localPosition(), t.localRotation(), t.localScale());
+  Vec3 s = t.localScale(), p = t.localPosition();
+  Mat4 out;
+  for (int r = 0; r < 4; ++r) {
+    out.m[0][r] = parent.m[0][r] * s.x;
+    out.m[1][r] = parent.m[1][r] * s.y;
+    out.m[2][r] = parent.m[2][r] * s.z;
+    out.m[3][r] = parent.m[0][r] * p.x + parent.m[1][r] * p.y + parent.m[2][r] * p.z + parent.m[3][r];
+  }
+  return out;
+}
+
 // Applies the node's own parts (group, mask, graphic) on top of what it inherited.
 bool ApplyParts(UiNode& n) {
   if (!n.rect) return true;
@@ -73,15 +88,19 @@ void UiNode::Corners(Vec2 out[4]) const {
   for (int i = 0; i < 4; ++i) out[i] = {c[i].x, c[i].y};
 }
 
+Rect BoundsOf(const Vec2 c[4]) {
+  Vec2 lo = c[0], hi = c[0];
+  for (int i = 1; i < 4; ++i) {
+    lo = {std::min(lo.x, c[i].x), std::min(lo.y, c[i].y)};
+    hi = {std::max(hi.x, c[i].x), std::max(hi.y, c[i].y)};
+  }
+  return Rect::MinMax(lo, hi);
+}
+
 Rect UiNode::canvasBounds() const {
   Vec2 c[4];
   Corners(c);
-  Vec2 lo = c[0], hi = c[0];
-  for (const Vec2& p : c) {
-    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-  }
-  return Rect::MinMax(lo, hi);
+  return BoundsOf(c);
 }
 
 bool UiNode::ContainsCanvasPoint(Vec2 p) const {
@@ -133,7 +152,7 @@ bool MakeChildNode(const UiNode& parent, Transform& t, UiNode& n) {
   } else {
     n.localRect = parent.localRect;
   }
-  n.world = parent.world * Mat4::TRS(t.localPosition(), t.localRotation(), t.localScale());
+  n.world = Compose(parent.world, t);
   return ApplyParts(n);
 }
 

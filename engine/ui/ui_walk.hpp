@@ -37,6 +37,8 @@ struct UiNode {
   bool ContainsCanvasPoint(Vec2 p) const;  // inside the (possibly rotated) rectangle and the clip
 };
 
+Rect BoundsOf(const Vec2 corners[4]);
+
 class UiVisitor {
  public:
   virtual ~UiVisitor() = default;
