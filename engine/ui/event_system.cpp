@@ -189,10 +189,9 @@ void EventSystem::MoveTo(Vec2 position) {
 
 void EventSystem::Release() {
   pressed_ = false;
-  GameObject* over = data_.pointerCurrentRaycast.gameObject.get();
   if (GameObject* p = data_.pointerPress.get()) ExecuteEvent<IPointerUpHandler>(p, data_, &IPointerUpHandler::OnPointerUp);
 
-  over = data_.pointerCurrentRaycast.gameObject.get();
+  GameObject* over = data_.pointerCurrentRaycast.gameObject.get();
   GameObject* clickHere = FindEventHandler<IPointerClickHandler>(over);
   GameObject* click = data_.pointerClick.get();
   if (click && click == clickHere && data_.eligibleForClick)

@@ -25,6 +25,7 @@ class Graphic : public Component {
 
  protected:
   explicit Graphic(GraphicKind kind = GraphicKind::Other) : kind_(kind) {}
+  void Awake() override;
 
  private:
   GraphicKind kind_;

@@ -27,7 +27,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     auto* rt = dynamic_cast<RectTransform*>(t);
     if (!rt || !rt->gameObject()->alive() || !rt->gameObject()->activeInHierarchy()) continue;
     if (LayoutUtility::IgnoresLayout(*rt)) continue;
-    children_.push_back(rt);
+    children_.emplace_back(rt);
   }
 }
 
@@ -78,7 +78,9 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis) {
   float pad = axis == 0 ? padding.horizontal() : padding.vertical();
   float totalMin = pad, totalPreferred = pad, totalFlexible = 0;
   bool across = vertical_ != (axis == 1);  // the axis the children do not follow each other along
-  for (RectTransform* child : children_) {
+  for (const Handle<RectTransform>& h : children_) {
+    RectTransform* child = h.get();
+    if (!child) continue;
     float min, preferred, flexible;
     ChildSizes(*child, axis, min, preferred, flexible);
     if (across) {
@@ -109,7 +111,9 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
 
   if (across) {
     float inner = size - pad;
-    for (RectTransform* child : children_) {
+    for (const Handle<RectTransform>& h : children_) {
+      RectTransform* child = h.get();
+      if (!child) continue;
       float min, preferred, flexible;
       ChildSizes(*child, axis, min, preferred, flexible);
       float required = std::clamp(inner, min, std::max(min, flexible > 0 ? size : preferred));
@@ -136,7 +140,9 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
   float minMaxLerp = 0;
   if (totalMin_[axis] != totalPreferred_[axis])
     minMaxLerp = Clamp01((size - totalMin_[axis]) / (totalPreferred_[axis] - totalMin_[axis]));
-  for (RectTransform* child : children_) {
+  for (const Handle<RectTransform>& h : children_) {
+    RectTransform* child = h.get();
+    if (!child) continue;
     float min, preferred, flexible;
     ChildSizes(*child, axis, min, preferred, flexible);
     float childSize = Lerp(min, preferred, minMaxLerp) + flexible * flexMultiplier;

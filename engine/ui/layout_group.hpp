@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/core/object.hpp"
 #include "engine/ui/layout_element.hpp"
 #include "engine/ui/text_anchor.hpp"
 
@@ -63,7 +64,7 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutContr
   static void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size);
   static void SetChildAlongAxis(RectTransform& child, int axis, float pos);
 
-  std::vector<RectTransform*> children_;  // gathered by the horizontal input pass
+  std::vector<Handle<RectTransform>> children_;  // gathered by the horizontal input pass
   float totalMin_[2] = {0, 0}, totalPreferred_[2] = {0, 0}, totalFlexible_[2] = {0, 0};
 };
 

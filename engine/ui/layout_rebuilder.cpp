@@ -28,12 +28,11 @@ void ForEachActiveRectChild(RectTransform& rect, F&& f) {
       f(*rt);
 }
 
-// Bottom-up: the children of an object that measures itself are measured first.
+// Bottom-up over the whole subtree: children are measured before their parents, and every
+// group below the root has fresh inputs before any controller reads them.
 void Measure(RectTransform& rect, bool horizontal) {
-  std::vector<ILayoutElement*> elements = Enabled<ILayoutElement>(rect);
-  if (elements.empty()) return;
   ForEachActiveRectChild(rect, [&](RectTransform& child) { Measure(child, horizontal); });
-  for (ILayoutElement* e : elements) {
+  for (ILayoutElement* e : Enabled<ILayoutElement>(rect)) {
     if (horizontal)
       e->CalculateLayoutInputHorizontal();
     else

@@ -7,6 +7,17 @@
 //
 // Geometry is in screen pixels with the origin at the lower-left corner (flip y for a
 // window). The widget pointers are valid until the world's next frame or change.
+//
+// Drawing an item:
+//  - Image: its sprite tinted by `color` over the corners: the texture region, or where
+//    there is no texture (or it cannot be loaded) the sprite's placeholder shape in its
+//    colour with the glyph centred; without a sprite, a plain rectangle of `color`. Sliced
+//    images keep the sprite's border pixels unscaled. A filled image draws only part:
+//    Image::FilledRect for bars, Image::radialFill for pies (fractions of the rect).
+//  - Text: the lines of Text::Layout() (widths in the widget's own units), each placed by
+//    `alignment` inside the rect, at fontSize x pixelScale pixels; the outline first, in
+//    outlineColor, offset by outlineDistance x pixelScale in the four diagonal directions.
+//  - Clip to clipRect when clipped.
 #include <vector>
 
 #include "engine/core/math.hpp"

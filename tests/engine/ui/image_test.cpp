@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/platform/log.hpp"
 #include "engine/ui/ui_draw_list.hpp"
 #include "tests/engine/ui/ui_fixture.hpp"
 
@@ -115,6 +116,17 @@ TEST(ImageDraw, AnEmptyFillDrawsNothing) {
   ASSERT_EQ(items.size(), 1u);
   EXPECT_EQ(items[0].image, bar);
   bar->SetFillAmount(0);
+  CollectUiDrawList(ui.world, items);
+  EXPECT_TRUE(items.empty());
+}
+
+TEST(ImageDraw, AnImageWithoutARectIsReportedAndNotDrawn) {
+  UiFixture ui;
+  LogCapture log(ui.world.log());
+  GameObject* plain = ui.world.CreateGameObject("plain", ui.canvasObject->transform());
+  plain->AddComponent<Image>();
+  EXPECT_TRUE(log.Contains("'plain' draws only with a rect transform"));
+  std::vector<UiDrawItem> items;
   CollectUiDrawList(ui.world, items);
   EXPECT_TRUE(items.empty());
 }

@@ -140,5 +140,22 @@ TEST(LayoutGroupPlacement, NestedGroupsMeasureBottomUp) {
   EXPECT_FLOAT_EQ(UiFixture::Rect(row->transform()->GetChild(1)->gameObject())->canvasRect().x, 40);
 }
 
+TEST(LayoutGroupPlacement, GroupBelowAFitterSeesChildrenComeAndGo) {
+  UiFixture ui;
+  GameObject* holder = ui.Box("holder", {0, 0}, {300, 300});
+  holder->AddComponent<ContentSizeFitter>();  // a controller above the group, with no group itself
+  GameObject* column = ui.Box("column", {0, 0}, {300, 300}, holder);
+  auto* group = column->AddComponent<VerticalLayoutGroup>();
+  group->childControlHeight = group->childForceExpandHeight = false;
+  GameObject* first = ui.ImageBox("first", {0, 0}, {100, 50}, column);
+  GameObject* second = ui.ImageBox("second", {0, 0}, {100, 50}, column);
+  ui.world.Frame();
+  EXPECT_FLOAT_EQ(UiFixture::Rect(second)->canvasRect().y, 200);
+  ui.world.Destroy(first);
+  ui.world.Frame();
+  ui.world.Frame();
+  EXPECT_FLOAT_EQ(UiFixture::Rect(second)->canvasRect().y, 250) << "moved up into the freed place";
+}
+
 }  // namespace
 }  // namespace engine
