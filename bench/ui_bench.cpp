@@ -1,6 +1,7 @@
 // The interface walk over a canvas of 2,000 widgets nested four levels deep: the event
 // system's raycast (the topmost hit and a miss that visits everything), the draw list the
 // renderer takes each frame, and one full frame with its end-of-frame placement pass.
+// The floor beside them: the same depth-first walk doing only the transform products.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -22,10 +23,12 @@ using namespace engine;
 // 10 panels x 10 rows x 20 cells (each cell an image with a label) = 2,000 widgets + 110 containers.
 struct BigCanvas {
   World world;
+  GameObject* root = nullptr;
   int widgets = 0;
+  int nodes = 1;
   BigCanvas() {
     world.Get<Screen>().SetSize(1080, 2400);
-    GameObject* root = world.CreateGameObject<RectTransform>("Canvas");
+    root = world.CreateGameObject<RectTransform>("Canvas");
     root->AddComponent<Canvas>();
     auto box = [&](const char* name, GameObject* parent, Vec2 min, Vec2 size) {
       GameObject* o = world.CreateGameObject<RectTransform>(name, parent->transform());
@@ -33,6 +36,7 @@ struct BigCanvas {
       rt->anchorMin = rt->anchorMax = {0, 0};
       rt->sizeDelta = size;
       rt->anchoredPosition = min + size * 0.5f;
+      ++nodes;
       return o;
     };
     for (int p = 0; p < 10; ++p) {
@@ -72,6 +76,7 @@ void BM_UiRaycastMiss(benchmark::State& state) {
   Vec2 between{67 * 1.5f, 145 * 1.5f};  // in the gaps between cells: every widget is tested
   for (auto _ : state) benchmark::DoNotOptimize(es.Raycast(between));
   state.counters["widgets"] = b.widgets;
+  state.counters["nodes"] = b.nodes;
 }
 BENCHMARK(BM_UiRaycastMiss);
 
@@ -91,5 +96,23 @@ void BM_UiFrame(benchmark::State& state) {
   for (auto _ : state) b.world.Frame();
 }
 BENCHMARK(BM_UiFrame);
+
+// Only what any walk must do: visit every node and multiply its transform in.
+void Product(const Transform& t, const Mat4& parent, float& sink) {
+  Mat4 m = parent * Mat4::TRS(t.localPosition(), t.localRotation(), t.localScale());
+  sink += m.m[3][0];
+  for (const Transform* c : t.children()) Product(*c, m, sink);
+}
+
+void BM_UiFloorTransformWalk(benchmark::State& state) {
+  BigCanvas& b = Shared();
+  for (auto _ : state) {
+    float sink = 0;
+    Product(*b.root->transform(), Mat4{}, sink);
+    benchmark::DoNotOptimize(sink);
+  }
+  state.counters["nodes"] = b.nodes;
+}
+BENCHMARK(BM_UiFloorTransformWalk);
 
 }  // namespace
