@@ -1,0 +1,94 @@
+#include "engine/ui/sprite_atlas.hpp"
+
+#include <algorithm>
+
+#include "engine/platform/log.hpp"
+#include "engine/ui/ui_json.hpp"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kShapeNames[] = {"rect", "roundrect", "circle", "diamond", "star"};
+
+bool ReadPlaceholder(const nlohmann::json& j, Sprite& s) {
+  if (!j.is_object()) return false;
+  s.hasPlaceholder = true;
+  ReadEnum(j, "shape", kShapeNames, s.placeholder.shape);
+  ReadField(j, "color", s.placeholder.color);
+  ReadField(j, "glyph", s.placeholder.glyph);
+  ReadField(j, "size", s.size);
+  return true;
+}
+
+}  // namespace
+
+SpritePtr MakeMissingSprite(std::string name, std::string path) {
+  auto s = std::make_shared<Sprite>();
+  s->name = std::move(name);
+  s->path = std::move(path);
+  s->hasPlaceholder = true;
+  s->placeholder = {PlaceholderShape::Rect, Color{1, 0, 1, 1}, "?"};
+  s->missing = true;
+  return s;
+}
+
+SpriteAtlas SpriteAtlas::FromJson(std::string path, const nlohmann::json& doc, Log& log) {
+  SpriteAtlas atlas(std::move(path));
+  auto list = doc.is_object() ? doc.find("sprites") : doc.end();
+  if (!doc.is_object() || list == doc.end() || !list->is_object()) {
+    log.EngineWarning("sprite atlas '" + atlas.path_ + "' has no \"sprites\" object");
+    return atlas;
+  }
+  for (auto it = list->begin(); it != list->end(); ++it) {
+    const nlohmann::json& e = it.value();
+    auto s = std::make_shared<Sprite>();
+    s->name = it.key();
+    s->path = atlas.path_ + "/" + it.key();
+    bool ok = e.is_object();
+    if (ok) {
+      ReadField(e, "texture", s->texturePath);
+      if (auto r = e.find("rect"); r != e.end()) {
+        if (r->is_array() && r->size() == 4 && std::all_of(r->begin(), r->end(), [](auto& n) { return n.is_number(); })) {
+          s->textureRect = {(*r)[0].get<float>(), (*r)[1].get<float>(), (*r)[2].get<float>(), (*r)[3].get<float>()};
+          s->size = {s->textureRect.width, s->textureRect.height};
+        } else {
+          ok = false;
+        }
+      }
+      ReadField(e, "size", s->size);
+      ReadField(e, "pivot", s->pivot);
+      if (auto b = e.find("border"); b != e.end() && b->is_array() && b->size() == 4)
+        s->border = {(*b)[0].get<float>(), (*b)[1].get<float>(), (*b)[2].get<float>(), (*b)[3].get<float>()};
+      if (auto p = e.find("placeholder"); p != e.end()) ok = ReadPlaceholder(*p, *s) && ok;
+      ok = ok && (!s->texturePath.empty() || s->hasPlaceholder);
+    }
+    if (!ok) {
+      log.EngineWarning("sprite atlas '" + atlas.path_ + "': sprite '" + it.key() +
+                        "' needs a \"texture\" (with an optional [x, y, w, h] \"rect\") or a \"placeholder\"");
+      continue;
+    }
+    atlas.Add(std::move(s));
+  }
+  return atlas;
+}
+
+SpritePtr SpriteAtlas::GetSprite(std::string_view name) const {
+  auto it = sprites_.find(std::string(name));
+  return it == sprites_.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> SpriteAtlas::names() const {
+  std::vector<std::string> out;
+  for (const auto& [name, s] : sprites_) out.push_back(name);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+void SpriteAtlas::Add(SpritePtr sprite) {
+  if (!sprite) return;
+  std::string key = sprite->name;
+  sprites_[std::move(key)] = std::move(sprite);
+}
+
+}  // namespace engine
