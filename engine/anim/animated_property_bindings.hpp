@@ -16,12 +16,15 @@
 namespace engine {
 
 class GameObject;
+class World;
 
 class AnimatedPropertyBindings {
  public:
   using Setter = std::function<void(GameObject& target, const AnimatedValue& value)>;
 
-  AnimatedPropertyBindings();
+  AnimatedPropertyBindings();  // the built-in properties only
+  // The world's bindings: the built-in ones and every engine module's.
+  explicit AnimatedPropertyBindings(World& world);
 
   // Adds or replaces the setter of a property.
   void Register(std::string property, Setter setter);

@@ -113,6 +113,23 @@ struct Quat {
 float Angle(const Quat& a, const Quat& b);  // degrees between two rotations
 Quat Slerp(const Quat& a, const Quat& b, float t);
 
+// An axis-aligned rectangle.
+struct Rect {
+  float x = 0, y = 0, width = 0, height = 0;  // x, y: lower-left corner
+  constexpr bool operator==(const Rect&) const = default;
+  bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
+  Vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+  Vec2 min() const { return {x, y}; }
+  Vec2 max() const { return {x + width, y + height}; }
+  Vec2 size() const { return {width, height}; }
+  bool Overlaps(const Rect& o) const {
+    return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height;
+  }
+  static Rect MinMax(Vec2 lo, Vec2 hi) { return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}; }
+  // The overlap of two rectangles (empty, with zero size, when they do not meet).
+  static Rect Intersect(const Rect& a, const Rect& b);
+};
+
 // Column-major 4x4 matrix: m[column][row].
 struct Mat4 {
   float m[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};

@@ -29,22 +29,6 @@ class Graphic;
 class CanvasGroup;
 class RectMask2D;
 
-struct Rect {
-  float x = 0, y = 0, width = 0, height = 0;  // x, y: lower-left corner
-  constexpr bool operator==(const Rect&) const = default;
-  bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
-  Vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
-  Vec2 min() const { return {x, y}; }
-  Vec2 max() const { return {x + width, y + height}; }
-  Vec2 size() const { return {width, height}; }
-  bool Overlaps(const Rect& o) const {
-    return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height;
-  }
-  static Rect MinMax(Vec2 lo, Vec2 hi) { return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}; }
-  // The overlap of two rectangles (empty, with zero size, when they do not meet).
-  static Rect Intersect(const Rect& a, const Rect& b);
-};
-
 enum class RectEdge { Left, Right, Top, Bottom };
 
 class RectTransform : public Transform {

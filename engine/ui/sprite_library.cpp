@@ -4,6 +4,11 @@
 
 namespace engine {
 
+SpriteLibrary::SpriteLibrary(World& world) : world_(world) {
+  if (world.services().resources)
+    loader_ = [&world](std::string_view path) { return world.resources().LoadJson(path); };
+}
+
 void SpriteLibrary::SetLoader(JsonLoader loader) {
   loader_ = std::move(loader);
   Clear();

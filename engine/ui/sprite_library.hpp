@@ -23,9 +23,9 @@ class SpriteLibrary {
  public:
   using JsonLoader = std::function<std::optional<nlohmann::json>(std::string_view path)>;
 
-  explicit SpriteLibrary(World& world) : world_(world) {}
+  explicit SpriteLibrary(World& world);
 
-  // Where atlases come from (by default nowhere: every atlas is missing). Clears the caches.
+  // Where atlases come from (by default the world's resources). Clears the caches.
   void SetLoader(JsonLoader loader);
   void Clear();
 

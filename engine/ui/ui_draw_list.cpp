@@ -5,7 +5,7 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
-#include "engine/ui/screen.hpp"
+#include "engine/core/screen.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_visibility.hpp"
 #include "engine/ui/ui_walk.hpp"

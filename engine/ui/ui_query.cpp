@@ -4,7 +4,7 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/image.hpp"
-#include "engine/ui/screen.hpp"
+#include "engine/core/screen.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_visibility.hpp"
 #include "engine/ui/ui_walk.hpp"

@@ -5,7 +5,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/world/camera_system.hpp"
-#include "engine/world/screen_size.hpp"
+#include "engine/core/screen.hpp"
 
 namespace engine {
 
@@ -24,11 +24,11 @@ float SafeDepth(float z) {
 
 float Camera::aspect() const {
   if (aspect_) return *aspect_;
-  return gameObject() ? world().Get<ScreenSize>().aspect() : 720.0f / 1280.0f;
+  return gameObject() ? world().Get<Screen>().aspect() : 720.0f / 1280.0f;
 }
 
-int Camera::pixelWidth() const { return world().Get<ScreenSize>().width(); }
-int Camera::pixelHeight() const { return world().Get<ScreenSize>().height(); }
+int Camera::pixelWidth() const { return world().Get<Screen>().width(); }
+int Camera::pixelHeight() const { return world().Get<Screen>().height(); }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 p) const {
   const Transform* t = transform();

@@ -2,11 +2,11 @@
 // A camera: its position and rotation are its transform's, and it looks along its transform's
 // forward (+z), y up, x right. Perspective cameras have a vertical field of view; orthographic
 // ones a size (half the view's height in world units). The aspect (width / height) is the
-// world's ScreenSize unless set.
+// world's Screen unless set.
 //
 // Viewport points run from (0, 0) at the lower-left of the view to (1, 1) at the upper-right,
 // with z the distance in front of the camera along its forward axis; screen points are the
-// same in pixels of the ScreenSize.
+// same in pixels of the Screen.
 #include <optional>
 #include <vector>
 

@@ -8,7 +8,10 @@
 #include "engine/anim/anim_components.hpp"
 #include "engine/anim/animated_property_bindings.hpp"
 #include "engine/anim/animator_system.hpp"
+#include "engine/anim/animator_controller_library.hpp"
 #include "engine/scene/component_registry.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/image.hpp"
 #include "tests/engine/anim/anim_test_world.hpp"
 
 namespace engine {
@@ -115,6 +118,7 @@ TEST(AnimatorTracks, DriveDescendantsAfterTimeAdvances) {
   AnimWorld w;
   LogCapture log(w.world.log());
   std::vector<float> alphas;
+  w.world.Get<AnimatedPropertyBindings>().Register("color", {});  // as if no module bound it
   w.world.Get<AnimatedPropertyBindings>().Register("alpha", [&](GameObject& target, const AnimatedValue& v) {
     EXPECT_EQ(target.name(), "Body");
     alphas.push_back(std::get<float>(v));
@@ -142,6 +146,8 @@ TEST(AnimatorTracks, DriveDescendantsAfterTimeAdvances) {
 TEST(AnimatorTracks, UnregisteredPropertyWarnsOncePerController) {
   AnimWorld w;
   LogCapture log(w.world.log());
+  w.world.Get<AnimatedPropertyBindings>().Register("alpha", {});  // as if no module bound them
+  w.world.Get<AnimatedPropertyBindings>().Register("color", {});
   w.Make(kTracks, "first");
   auto* second = w.world.CreateGameObject("second")->AddComponent<Animator>();
   second->SetController("Animators/test");
@@ -290,6 +296,31 @@ TEST(AnimatorTemplate, RegisteredWithItsFields) {
   nlohmann::json saved;
   entry->save(*a, saved);
   EXPECT_EQ(saved, (nlohmann::json{{"controller", "Animators/hero"}, {"speed", 0.5}, {"enabled", false}}));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(AnimatorTracks, InterfacePropertiesReachCanvasGroupImageAndColour) {
+  World world;
+  world.Get<AnimatorControllerLibrary>().Add("Animators/fade", nlohmann::json::parse(R"({
+    "clips": [{"name": "fade", "length": 1, "tracks": [
+        {"path": "", "property": "alpha", "keys": [{"time": 0, "value": 1}, {"time": 1, "value": 0}]},
+        {"path": "Bar", "property": "fill", "keys": [{"time": 0, "value": 0}, {"time": 1, "value": 1}]},
+        {"path": "Bar", "property": "color", "interpolation": "step", "keys": [{"time": 0, "value": [1, 0, 0, 1]}]}]}],
+    "states": [{"name": "Fade", "clip": "fade"}]})"));
+  GameObject* panel = world.CreateGameObject<RectTransform>("panel");
+  auto* group = panel->AddComponent<CanvasGroup>();
+  GameObject* bar = world.CreateGameObject<RectTransform>("Bar", panel->transform());
+  auto* image = bar->AddComponent<Image>();
+  panel->AddComponent<Animator>()->SetController("Animators/fade");
+  world.Frame(0.5);
+  EXPECT_FLOAT_EQ(group->alpha, 0.5f);
+  EXPECT_FLOAT_EQ(image->fillAmount(), 0.5f);
+  EXPECT_EQ(image->color, (Color{1, 0, 0, 1}));
 }
 
 }  // namespace

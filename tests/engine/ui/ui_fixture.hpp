@@ -8,7 +8,7 @@
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/input.hpp"
-#include "engine/ui/screen.hpp"
+#include "engine/core/screen.hpp"
 
 namespace engine::testing {
 

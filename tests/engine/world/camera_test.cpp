@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.hpp"
-#include "engine/world/screen_size.hpp"
+#include "engine/core/screen.hpp"
 
 namespace engine {
 namespace {
@@ -73,12 +73,12 @@ TEST(Camera, ProjectionMatrixMapsNearAndFarToTheDepthRange) {
   }
 }
 
-TEST(Camera, ScreenPointsUseTheWorldScreenSize) {
+TEST(Camera, ScreenPointsUseTheWorldScreen) {
   World world;
   Camera* cam = MakeCamera(world, {}, {});
   EXPECT_FLOAT_EQ(cam->aspect(), 720.0f / 1280.0f) << "portrait by default";
   ExpectNear(cam->WorldToScreenPoint({0, 0, 7}), {360, 640, 7}, 1e-3f, "default centre");
-  world.Get<ScreenSize>().Set(1920, 1080);
+  world.Get<Screen>().SetSize(1920, 1080);
   EXPECT_FLOAT_EQ(cam->aspect(), 1920.0f / 1080.0f);
   cam->fieldOfView = 90;
   Vec3 corner = cam->ViewportToWorldPoint({1, 1, 10});

@@ -5,7 +5,7 @@
 // origin at the lower-left corner, y up, as the phone engine reported touches.
 #include <algorithm>
 
-#include "engine/ui/rect_transform.hpp"
+#include "engine/core/math.hpp"
 
 namespace engine {
 
@@ -16,6 +16,7 @@ class Screen {
   int width() const { return width_; }
   int height() const { return height_; }
   Vec2 size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+  float aspect() const { return static_cast<float>(width_) / static_cast<float>(height_); }
   // In pixels, lower-left origin. The whole screen unless the host set one.
   Rect safeArea() const { return safeAreaSet_ ? safeArea_ : Rect{0, 0, size().x, size().y}; }
   ScreenOrientation orientation() const { return orientation_; }
