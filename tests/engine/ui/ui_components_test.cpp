@@ -74,7 +74,7 @@ TEST(UiComponentsLoad, FieldsFromTemplates) {
     return std::nullopt;
   });
 
-  auto* img = Load<Image>(ui, "Image", R"({"sprite": "UI/game/gold", "color": "#ff000080", "type": "Filled",
+  auto* img = Load<Image>(ui, "Image", R"({"sprite": "UI/game/gold", "color": "#ff000080", "imageType": "Filled",
       "fillMethod": "Horizontal", "fillOrigin": 1, "fillAmount": 1.7, "raycastTarget": false, "nativeSize": true})");
   ASSERT_TRUE(img);
   EXPECT_EQ(img->sprite()->path, "UI/game/gold");
@@ -166,7 +166,7 @@ TEST(UiComponentsLoad, SavedFieldsLoadBackTheSame) {
   EXPECT_EQ(again->verticalOverflow, VerticalWrapMode::Overflow);
   EXPECT_EQ(ColorToText(again->color), "#11223344");
 
-  auto* img = Load<Image>(ui, "Image", R"({"type": "Filled", "fillMethod": "Radial360", "fillOrigin": 2, "fillAmount": 0.25,
+  auto* img = Load<Image>(ui, "Image", R"({"imageType": "Filled", "fillMethod": "Radial360", "fillOrigin": 2, "fillAmount": 0.25,
                                           "fillClockwise": false})");
   json imgSaved;
   reg.Find("Image")->save(*img, imgSaved);
