@@ -1,5 +1,5 @@
 #include "framework/ui/auto_language.hpp"
 
-#include "framework/ui/auto_set_label.hpp"
+#include "framework/utils/kesto_utils.hpp"
 
-void AutoLanguage::Awake() { AutoSetLabel(gameObject()); }
+void AutoLanguage::Awake() { KestoUtils::AutoSetLabel(gameObject()); }

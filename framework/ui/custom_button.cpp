@@ -3,7 +3,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/pointer_event_data.hpp"
-#include "framework/audio/ui_sound.hpp"
+#include "framework/audio/sample_sound_2d.hpp"
 #include "framework/platform/haptics.hpp"
 
 void CustomButton::Start() { _oriScale = transform()->localScale().x; }
@@ -15,7 +15,7 @@ void CustomButton::OnPointerDown(engine::PointerEventData&) { Touch(); }
 void CustomButton::OnPointerUp(engine::PointerEventData&) {
   if (mTouched) {
     onClick.Invoke();
-    if (NeedClickUpSound) PlayUiSound(world(), "click");
+    if (NeedClickUpSound) SampleSound2D::PlayEffect("click");
     if (NeedClickScale) RestoreScale();
   }
   Untouch();
@@ -36,7 +36,7 @@ void CustomButton::Touch() {
   if (mTouched) return;
   TapticImpact(world(), TapticImpactType::Light);
   mTouched = true;
-  PlayUiSound(world(), "click");
+  SampleSound2D::PlayEffect("click");
   if (NeedClickScale) {
     const float s = kPressedScale * _oriScale;
     transform()->SetLocalScale({s, s, s});

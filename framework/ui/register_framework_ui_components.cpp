@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/component_registry.hpp"
-#include "engine/ui/ui_json.hpp"
+#include "engine/scene/json_fields.hpp"
 #include "framework/ui/animation_event_callback.hpp"
 #include "framework/ui/auto_language.hpp"
 #include "framework/ui/canvas_scale_adjust.hpp"

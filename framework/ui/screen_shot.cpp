@@ -3,17 +3,17 @@
 #include <optional>
 
 #include "engine/core/world.hpp"
-#include "framework/platform/frame_capture.hpp"
+#include "framework/utils/kesto_utils.hpp"
+#include "framework/utils/texture_host.hpp"
 
 bool ScreenShot::ScreenShot1() {
-  const FrameCapture& capture = world().Get<FrameCapture>();
-  if (!capture.available()) {
-    world().log().Warning("ScreenShot: no frame capture on this host");
-    return false;
-  }
-  std::optional<FrameCapture::Png> png = capture.capturePng();
+  // Without a renderer the capture logs that it is not available.
+  TexturePtr shot = KestoUtils::DoSnapshot();
+  if (!shot) return false;
+  TextureHost* host = RequireTextureHost(world(), "ScreenShot");
+  std::optional<engine::Bytes> png = host ? host->EncodePng(*shot) : std::nullopt;
   if (!png || png->empty()) {
-    world().log().Error("ScreenShot: the frame capture failed");
+    world().log().Error("ScreenShot: the capture could not be encoded");
     return false;
   }
   if (!world().resources().WritePersistent(kFileName, *png)) {

@@ -11,7 +11,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/rect_transform_utility.hpp"
-#include "engine/ui/ui_json.hpp"
+#include "engine/scene/json_fields.hpp"
 #include "engine/world/camera.hpp"
 #include "engine/world/line_renderer.hpp"
 

@@ -11,6 +11,8 @@
 #include "engine/audio/audio_library.hpp"
 #include "engine/audio/audio_recorder.hpp"
 #include "engine/core/screen.hpp"
+#include "framework/audio/sound_2d_key_2_audio_proxy.hpp"
+#include "framework/audio/sound_components.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/platform_recorder.hpp"
 #include "engine/ui/canvas.hpp"
@@ -30,7 +32,9 @@ struct ButtonWorld {
   explicit ButtonWorld(float scale = 1) {
     world.Get<engine::Screen>().SetSize(720, 1280);
     world.Get<engine::AudioRecorder>();
-    world.Get<engine::AudioLibrary>().AddClip(kClickClip, 0.1f);
+    world.Get<engine::AudioLibrary>().AddClip(kClickClip, 0.1f);  // the sound table's "click"
+    AddSoundComponents(*world.CreateGameObject("sound"));
+    Sound2DKey2AudioProxy::Install();
     engine::GameObject* canvas = world.CreateGameObject<engine::RectTransform>("Canvas");
     canvas->AddComponent<engine::Canvas>();
     buttonObject = world.CreateGameObject<engine::RectTransform>("Button", canvas->transform());
