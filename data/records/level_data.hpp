@@ -47,4 +47,31 @@ class LevelData {
   void Reset();
   void SaveLevelUseTime();
   void SaveLevelGuideState();
+
+  // --- Progress in the level (level_data_progress.cpp); each writes its keys at once
+  // unless it says otherwise ---
+  void AddKillNum();
+  void AddTreasureOpenNum();
+  // One treasure key, unless GameSetting.treasureKeyMaxNum are held already (then the key is
+  // lost). A gain of several keys grants them one by one through GetTreasureKeys.
+  void GetTreasureKey();
+  // `units` keys one at a time within the cap; returns how many were kept.
+  int GetTreasureKeys(int units);
+  // Spends a key when one is held, and counts an opened chest either way.
+  void CostTreasureKey();
+  // Holds the door key (each id once) and remembers that it dropped.
+  void GetDoorKey(const std::string& keyId);
+  bool CheckHasDoorKey(const std::string& keyId) const;
+  // The key dropped before in this level (its carrier does not drop it again).
+  bool HasDropedDoorKey(const std::string& keyId) const;
+  // Marks the door open and gives up one held copy of the key.
+  void OpenDoor(const std::string& doorId, const std::string& keyId);
+  bool CheckDoorIsOpen(const std::string& doorId) const;
+  // The next tutorial step, in memory (SaveLevelGuideState writes it).
+  void PassLevelGuide();
+  bool CheckStoryPassed(const std::string& storyId) const;
+  void AddPassStory(const std::string& storyId);
+  // The stored result of the level; 0 when none.
+  int GetLevelResult(int levelId) const;
+  void SetLevelResult(int levelId, int result);
 };
