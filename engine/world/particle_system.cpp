@@ -44,6 +44,30 @@ void ParticleSystem::Restart() {
   playing_ = true;
   paused_ = false;
   emitting_ = true;
+  if (main.prewarm && main.looping) Prewarm();
+}
+
+void ParticleSystem::Prewarm() {
+  // Short steps, so particles made early in the cycle have moved and aged like ones made in
+  // frames.
+  constexpr double kPrewarmStep = 1.0 / 30.0;
+  const double cycle = std::max(main.duration, 0.05f);
+  const int steps = static_cast<int>(std::ceil(cycle / kPrewarmStep));
+  for (int i = 0; i < steps; ++i) Step(cycle / steps);
+}
+
+void ParticleSystem::ApplyStopAction() {
+  if (!gameObject() || !alive()) return;
+  switch (main.stopAction) {
+    case ParticleStopAction::Disable:
+      gameObject()->SetActive(false);
+      return;
+    case ParticleStopAction::Destroy:
+      world().Destroy(gameObject());
+      return;
+    case ParticleStopAction::None:
+      return;
+  }
 }
 
 void ParticleSystem::Play() {
@@ -135,7 +159,12 @@ void ParticleSystem::EmitBursts(double from, double to) {
 
 void ParticleSystem::Simulate(float deltaTime) {
   if (paused_) return;
-  const double dt = static_cast<double>(deltaTime) * main.simulationSpeed;
+  const bool wasPlaying = playing_;
+  Step(static_cast<double>(deltaTime) * main.simulationSpeed);
+  if (wasPlaying && !playing_) ApplyStopAction();
+}
+
+void ParticleSystem::Step(double dt) {
   if (!(dt > 0.0)) return;
   const float dtf = static_cast<float>(dt);
 

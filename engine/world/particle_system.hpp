@@ -9,6 +9,12 @@
 // with useAutoRandomSeed each play takes the next seed of the world's sequence, otherwise
 // every play starts from randomSeed.
 // Particles live in the object's space (Local) or in world space (World).
+//
+// A prewarmed looping system starts as if it had already run one whole cycle, so its
+// particles are spread out from the first frame (a system that does not loop ignores it).
+// When a system comes to its end by itself (it stopped emitting and its last particle died),
+// its stop action may switch its object off or destroy it: effects that clean up after
+// themselves.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -19,6 +25,8 @@
 #include "engine/world/particle.hpp"
 
 namespace engine {
+
+enum class ParticleStopAction { None, Disable, Destroy };
 
 class ParticleSystem : public Component {
  public:
@@ -35,6 +43,8 @@ class ParticleSystem : public Component {
     ParticleSpace simulationSpace = ParticleSpace::Local;
     float simulationSpeed = 1;
     bool useUnscaledTime = false;
+    bool prewarm = false;
+    ParticleStopAction stopAction = ParticleStopAction::None;
   };
   struct EmissionModule {
     bool enabled = true;
@@ -110,6 +120,10 @@ class ParticleSystem : public Component {
   void EmitForRate(double seconds);
   void EmitBursts(double from, double to);
   void Restart();
+  // One step of `dt` seconds of simulation time (simulationSpeed applied).
+  void Step(double dt);
+  void Prewarm();
+  void ApplyStopAction();
 
   std::vector<Particle> particles_;
   double time_ = 0;

@@ -252,6 +252,11 @@ void LoadParticles(ParticleSystem& p, const json& j) {
   ReadField(j, "maxParticles", m.maxParticles);
   ReadField(j, "simulationSpeed", m.simulationSpeed);
   ReadField(j, "useUnscaledTime", m.useUnscaledTime);
+  ReadField(j, "prewarm", m.prewarm);
+  if (std::string action; ReadField(j, "stopAction", action))
+    m.stopAction = action == "Destroy"   ? ParticleStopAction::Destroy
+                   : action == "Disable" ? ParticleStopAction::Disable
+                                         : ParticleStopAction::None;
   std::string space;
   if (ReadField(j, "simulationSpace", space)) m.simulationSpace = space == "World" ? ParticleSpace::World : ParticleSpace::Local;
   ReadField(j, "useAutoRandomSeed", p.useAutoRandomSeed);
@@ -314,6 +319,10 @@ void SaveParticles(const ParticleSystem& p, json& j) {
   j["simulationSpace"] = m.simulationSpace == ParticleSpace::World ? "World" : "Local";
   j["simulationSpeed"] = m.simulationSpeed;
   j["useUnscaledTime"] = m.useUnscaledTime;
+  j["prewarm"] = m.prewarm;
+  j["stopAction"] = m.stopAction == ParticleStopAction::Destroy   ? "Destroy"
+                    : m.stopAction == ParticleStopAction::Disable ? "Disable"
+                                                                  : "None";
   j["useAutoRandomSeed"] = p.useAutoRandomSeed;
   if (!p.useAutoRandomSeed) j["randomSeed"] = p.randomSeed;
   json bursts = json::array();
