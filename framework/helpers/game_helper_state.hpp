@@ -1,0 +1,29 @@
+#pragma once
+// The game helpers' own state, one per world (the helpers' statics): the tips guard, the video
+// type of the last not-ready report, the scene transition's preload flag, the registered links
+// and the holder of the scene's counted gains.
+#include <string>
+
+#include "engine/core/component.hpp"
+#include "engine/core/object.hpp"
+#include "framework/helpers/game_helper_links.hpp"
+
+class CountedGains;
+
+struct GameHelperState {
+  // A tips pop-up is on screen; further tips are dropped until it closes.
+  bool isInTipUI = false;
+  // Used by the scene transition behind the loading panel.
+  bool preloadLevelSceneDone = false;
+  // The video type of the last not-ready report of WatchVideo.
+  std::string lastFailVideoType;
+
+  TipsOpener tipsOpener;
+  engine::Handle<engine::Component> levelOwner;
+  LevelLink* level = nullptr;
+
+  engine::Handle<CountedGains> countedGains;
+
+  // The active world's state (a process-wide one without a world).
+  static GameHelperState& Active();
+};

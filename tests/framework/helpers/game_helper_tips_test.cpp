@@ -1,0 +1,77 @@
+// The tips guard: one pop-up at a time, tips asked for meanwhile dropped, a new one after the
+// close; nothing held up while there is no pop-up to open.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/world.hpp"
+#include "framework/helpers/game_helper.hpp"
+
+namespace {
+
+struct FakeTips {
+  FakeTips() {
+    GameHelperLinks::SetTipsOpener([this](const std::string& text, ED_Void onClosed) {
+      if (refuse) return false;
+      shown.push_back(text);
+      close = std::move(onClosed);
+      return true;
+    });
+  }
+  std::vector<std::string> shown;
+  ED_Void close;
+  bool refuse = false;
+};
+
+TEST(ShowTips, ShowsOneAtATimeAndDropsTheOthers) {
+  engine::World world;
+  FakeTips tips;
+  GameHelper::ShowTips("first");
+  GameHelper::ShowTips("second");
+  EXPECT_EQ(tips.shown, std::vector<std::string>{"first"});
+  EXPECT_TRUE(GameHelper::state().isInTipUI);
+
+  tips.close();
+  EXPECT_FALSE(GameHelper::state().isInTipUI);
+  GameHelper::ShowTips("third");
+  EXPECT_EQ(tips.shown, (std::vector<std::string>{"first", "third"}));
+}
+
+TEST(ShowTips, APopUpThatCouldNotOpenHoldsNothingUp) {
+  engine::World world;
+  FakeTips tips;
+  tips.refuse = true;
+  GameHelper::ShowTips("lost");
+  EXPECT_FALSE(GameHelper::state().isInTipUI);
+  tips.refuse = false;
+  GameHelper::ShowTips("shown");
+  EXPECT_EQ(tips.shown, std::vector<std::string>{"shown"});
+}
+
+TEST(ShowTips, WithoutAPopUpTheTipIsLoggedAndNothingIsHeldUp) {
+  engine::World world;
+  engine::LogCapture log(world.log());
+  GameHelper::ShowTips("体力不足");
+  EXPECT_FALSE(GameHelper::state().isInTipUI);
+  EXPECT_TRUE(log.Contains("体力不足"));
+
+  FakeTips tips;
+  GameHelper::ShowTips("now");
+  EXPECT_EQ(tips.shown, std::vector<std::string>{"now"});
+}
+
+TEST(ShowTips, TheGuardBelongsToItsWorld) {
+  {
+    engine::World first;
+    FakeTips tips;
+    GameHelper::ShowTips("open");
+    EXPECT_TRUE(GameHelper::state().isInTipUI);
+  }
+  engine::World second;
+  FakeTips tips;
+  GameHelper::ShowTips("fresh");
+  EXPECT_EQ(tips.shown, std::vector<std::string>{"fresh"});
+}
+
+}  // namespace
