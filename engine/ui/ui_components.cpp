@@ -54,6 +54,8 @@ void LoadImage(Image& img, const json& f) {
   ReadField(f, "sprite", sprite);
   if (!sprite.empty()) img.SetSprite(img.world().Get<SpriteLibrary>().GetSprite(sprite));
   ReadEnum(f, "type", kImageTypeNames, img.type);
+  // In a template "type" names the component itself, so the image's own type goes by "imageType".
+  ReadEnum(f, "imageType", kImageTypeNames, img.type);
   ReadEnum(f, "fillMethod", kFillMethodNames, img.fillMethod);
   ReadField(f, "fillOrigin", img.fillOrigin);
   float amount = img.fillAmount();
@@ -68,7 +70,7 @@ void LoadImage(Image& img, const json& f) {
 void SaveImage(const Image& img, json& f) {
   SaveGraphic(img, f);
   if (img.sprite() && !img.sprite()->path.empty()) f["sprite"] = img.sprite()->path;
-  f["type"] = EnumName(kImageTypeNames, img.type);
+  f["imageType"] = EnumName(kImageTypeNames, img.type);
   f["fillMethod"] = EnumName(kFillMethodNames, img.fillMethod);
   f["fillOrigin"] = img.fillOrigin;
   f["fillAmount"] = img.fillAmount();

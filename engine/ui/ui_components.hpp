@@ -3,7 +3,8 @@
 //   Canvas            referenceResolution [w,h], scaleMode ("ConstantPixelSize"|"ScaleWithScreenSize"),
 //                     screenMatchMode ("MatchWidthOrHeight"|"Expand"|"Shrink"),
 //                     matchWidthOrHeight, constantScaleFactor, sortingOrder
-//   Image             sprite "atlas/name", color, raycastTarget, type ("Simple"|"Sliced"|"Tiled"|"Filled"),
+//   Image             sprite "atlas/name", color, raycastTarget, type ("Simple"|"Sliced"|"Tiled"|"Filled";
+//                     "imageType" in templates, where "type" names the component),
 //                     fillMethod ("Horizontal"|"Vertical"|"Radial90"|"Radial180"|"Radial360"),
 //                     fillOrigin, fillAmount, fillClockwise, preserveAspect, nativeSize (bool: size from the sprite)
 //   Text              text, font, fontSize, fontStyle, lineSpacing, color, raycastTarget,
