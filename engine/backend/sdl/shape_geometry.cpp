@@ -62,8 +62,11 @@ std::vector<ShapeVertex> Cut(const std::vector<ShapeVertex>& poly, const HalfPla
   return out;
 }
 
+// A cut through a vertex or along an edge leaves slivers of no area: those are dropped.
 void AppendFan(const std::vector<ShapeVertex>& poly, Triangles& out) {
   for (size_t i = 1; i + 1 < poly.size(); ++i) {
+    Vec2 u = poly[i].p - poly[0].p, v = poly[i + 1].p - poly[0].p;
+    if (std::fabs(u.x * v.y - u.y * v.x) < 1e-9f) continue;
     out.push_back(poly[0]);
     out.push_back(poly[i]);
     out.push_back(poly[i + 1]);

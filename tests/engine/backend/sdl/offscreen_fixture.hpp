@@ -24,7 +24,8 @@ inline int ColourDistance(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(
 
 class OffscreenFixture : public ::testing::Test {
  protected:
-  explicit OffscreenFixture(int width = 720, int height = 1280) : renderer(world.log()) {
+  explicit OffscreenFixture(FontSettings fonts = FontSettings::FromEnvironment(), int width = 720, int height = 1280)
+      : renderer(world.log(), std::move(fonts)) {
     world.Get<Screen>().SetSize(width, height);
   }
 
