@@ -29,7 +29,8 @@ const WorldStyleTable& SdlFrameRenderer::worldStyles(World& world) {
 }
 
 void SdlFrameRenderer::Render(World& world) {
-  SdlPainter painter(renderer_, world.Get<Screen>().height());
+  const Screen& screen = world.Get<Screen>();
+  SdlPainter painter(renderer_, screen.width(), screen.height());
   SDL_RenderSetClipRect(renderer_, nullptr);
 
   CollectWorldDrawList(world, worldStyles(world), worldList_);

@@ -10,7 +10,8 @@ SDL_Color ToSdlColor(Color c) {
   return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer, int height) : renderer_(renderer), height_(height) {
+SdlPainter::SdlPainter(SDL_Renderer* renderer, int width, int height)
+    : renderer_(renderer), width_(width), height_(height) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -28,9 +29,12 @@ void SdlPainter::SetClip(const Rect* clip) {
 }
 
 void SdlPainter::Clear(Color c) {
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
   SDL_Color s = ToSdlColor(c);
   SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, 255);
-  SDL_RenderClear(renderer_);
+  SDL_Rect all{0, 0, width_, height_};
+  SDL_RenderFillRect(renderer_, &all);
 }
 
 SDL_Vertex SdlPainter::Vertex(Vec2 p, SDL_Color color, Vec2 uv) const {

@@ -16,8 +16,8 @@ SDL_Color ToSdlColor(Color c);
 
 class SdlPainter {
  public:
-  // `height`: the target's height in pixels, for flipping y.
-  SdlPainter(SDL_Renderer* renderer, int height);
+  // The target's size in (logical) pixels; the height flips y.
+  SdlPainter(SDL_Renderer* renderer, int width, int height);
 
   SDL_Renderer* renderer() const { return renderer_; }
   int height() const { return height_; }
@@ -26,6 +26,7 @@ class SdlPainter {
 
   // Clip to `clip` (engine screen pixels) or stop clipping.
   void SetClip(const Rect* clip);
+  // Black everywhere (the bars around a letterboxed picture), then `c` over the drawing area.
   void Clear(Color c);
 
   // Unit-square triangles mapped bilinearly onto the corners (lower-left, upper-left,
@@ -44,7 +45,7 @@ class SdlPainter {
   void Submit(SDL_Texture* texture);
 
   SDL_Renderer* renderer_;
-  int height_;
+  int width_, height_;
   std::vector<SDL_Vertex> vertices_;
 };
 
