@@ -69,7 +69,7 @@ bool OffscreenRenderer::Prepare(int width, int height) {
   return true;
 }
 
-bool OffscreenRenderer::Draw(World& world) {
+bool OffscreenRenderer::Render(World& world) {
   const Screen& screen = world.Get<Screen>();
   if (!runtime_.ok() || !Prepare(screen.width(), screen.height())) return false;
   frame_->Render(world);
@@ -79,7 +79,7 @@ bool OffscreenRenderer::Draw(World& world) {
 
 RgbImage OffscreenRenderer::RenderToPixels(World& world) {
   RgbImage image;
-  if (!Draw(world)) return image;
+  if (!Render(world)) return image;
   image.width = surface_->w;
   image.height = surface_->h;
   image.rgb.resize(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 3);
@@ -99,7 +99,7 @@ RgbImage OffscreenRenderer::RenderToPixels(World& world) {
 }
 
 bool OffscreenRenderer::RenderToPng(World& world, const std::filesystem::path& path) {
-  if (!Draw(world)) return false;
+  if (!Render(world)) return false;
   std::error_code error;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
   if (IMG_SavePNG(surface_, path.c_str()) != 0) {

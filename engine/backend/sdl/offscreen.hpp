@@ -48,7 +48,10 @@ class OffscreenRenderer {
   OffscreenRenderer(const OffscreenRenderer&) = delete;
   OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
 
-  // The world as it stands now, at its Screen's size; empty if SDL could not draw.
+  // Draws the world as it stands now into the surface, at its Screen's size; false if SDL
+  // could not draw.
+  bool Render(World& world);
+  // The same, read back as pixels; empty if SDL could not draw.
   RgbImage RenderToPixels(World& world);
   // The same written as a PNG (folders made as needed); false, logged, when it fails.
   bool RenderToPng(World& world, const std::filesystem::path& path);
@@ -60,7 +63,6 @@ class OffscreenRenderer {
   SdlFrameRenderer* frameRenderer() const { return frame_.get(); }
 
  private:
-  bool Draw(World& world);
   bool Prepare(int width, int height);
   void Release();
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/platform/log.hpp"
 
@@ -14,9 +16,31 @@ int MixVolume(float volume) { return std::clamp(static_cast<int>(std::lround(vol
 
 SDL_AudioFormat ClipFormat(const AudioClip& clip) { return clip.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB; }
 
+bool Set(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v;
+}
+
+// With no sound server and no sound card, SDL ends up asking ALSA, which prints a page of
+// errors before failing. Said once here instead. A driver named in SDL_AUDIODRIVER is tried.
+bool NothingToPlayOn() {
+  namespace fs = std::filesystem;
+  std::error_code e;
+  if (Set("SDL_AUDIODRIVER") || Set("PULSE_SERVER")) return false;
+  if (const char* run = std::getenv("XDG_RUNTIME_DIR"); run && *run)
+    if (fs::exists(fs::path(run) / "pulse" / "native", e) || fs::exists(fs::path(run) / "pipewire-0", e)) return false;
+  for (const fs::directory_entry& d : fs::directory_iterator("/dev/snd", e))
+    if (d.path().filename().string().rfind("pcm", 0) == 0) return false;
+  return true;
+}
+
 }  // namespace
 
 std::unique_ptr<AudioBackend> SdlAudioBackend::Open(Log& log) {
+  if (NothingToPlayOn()) {
+    log.EngineWarning("no audio device (no sound card or sound server); the game runs silent");
+    return std::make_unique<NullAudioBackend>();
+  }
   auto runtime = std::make_unique<SdlRuntime>(SDL_INIT_AUDIO, false, false);
   if (!runtime->ok()) {
     log.EngineWarning("no audio device (" + runtime->error() + "); the game runs silent");

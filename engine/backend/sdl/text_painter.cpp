@@ -75,8 +75,31 @@ TTF_Font* TextPainter::EmojiFont() {
 bool TextPainter::hasTextFont() { return TextFont(16, FontStyle::Normal) != nullptr; }
 bool TextPainter::hasEmojiFont() { return EmojiFont() != nullptr; }
 
+namespace {
+
+// An emoji glyph comes in the font's one large size; scaled down here once, by halves and
+// then to the size drawn, it stays smooth and later draws copy it as it is.
+SDL_Surface* ScaledEmoji(SDL_Surface* strike, int height) {
+  SDL_Surface* current = SDL_ConvertSurfaceFormat(strike, SDL_PIXELFORMAT_ARGB8888, 0);
+  while (current && height > 0) {
+    int h = current->h / 2 >= height ? current->h / 2 : height;
+    if (h >= current->h) break;
+    int w = std::max(1, static_cast<int>(std::lround(static_cast<double>(current->w) * h / current->h)));
+    SDL_Surface* next = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!next || SDL_SoftStretchLinear(current, nullptr, next, nullptr) != 0) {
+      if (next) SDL_FreeSurface(next);
+      break;
+    }
+    SDL_FreeSurface(current);
+    current = next;
+  }
+  return current;
+}
+
+}  // namespace
+
 const TextPainter::RunTexture& TextPainter::Run(std::string_view text, bool emoji, int pixels, FontStyle style) {
-  std::string key = (emoji ? std::string("e|") : std::to_string(pixels) + "|" + std::to_string(static_cast<int>(style)) + "|");
+  std::string key = (emoji ? "e" : "t") + std::to_string(pixels) + "|" + std::to_string(static_cast<int>(style)) + "|";
   key.append(text);
   auto it = runs_.find(key);
   if (it == runs_.end()) {
@@ -84,15 +107,18 @@ const TextPainter::RunTexture& TextPainter::Run(std::string_view text, bool emoj
     TTF_Font* font = emoji ? EmojiFont() : TextFont(pixels, style);
     if (font && !text.empty()) {
       std::string s(text);
-      if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255})) {
+      SDL_Surface* surface = TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255});
+      if (surface && emoji) {
+        SDL_Surface* scaled = ScaledEmoji(surface, static_cast<int>(std::lround(pixels * kEmojiHeightEm)));
+        SDL_FreeSurface(surface);
+        surface = scaled;
+      }
+      if (surface) {
         run.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         run.width = surface->w;
         run.height = surface->h;
         SDL_FreeSurface(surface);
-        if (run.texture) {
-          SDL_SetTextureBlendMode(run.texture, SDL_BLENDMODE_BLEND);
-          if (emoji) SDL_SetTextureScaleMode(run.texture, SDL_ScaleModeLinear);
-        }
+        if (run.texture) SDL_SetTextureBlendMode(run.texture, SDL_BLENDMODE_BLEND);
       }
     }
     it = runs_.emplace(std::move(key), run).first;
@@ -114,10 +140,6 @@ void TextPainter::ForEachPiece(std::string_view text, float pixelSize, FontStyle
     if (!p.run->texture) {
       p.width = BoxesWidth(p.text, pixelSize);
       p.height = pixelSize;
-    } else if (g.emoji) {
-      float scale = pixelSize * kEmojiHeightEm / static_cast<float>(std::max(1, p.run->height));
-      p.width = p.run->width * scale;
-      p.height = p.run->height * scale;
     } else {
       p.width = static_cast<float>(p.run->width);
       p.height = static_cast<float>(p.run->height);
