@@ -24,8 +24,10 @@ std::shared_ptr<AudioClip> Decode(std::string path, const Bytes& bytes, std::str
   int frequency = 0, channels = 0;
   Uint16 format = 0;
   if (Mix_QuerySpec(&frequency, &format, &channels) == 0) return DecodeWavClip(std::move(path), bytes, &error);
+  // Closed here rather than by the mixer, which leaves it open on some failures.
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+  Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+  if (rw) SDL_RWclose(rw);
   if (!chunk) {
     error = Mix_GetError();
     return nullptr;

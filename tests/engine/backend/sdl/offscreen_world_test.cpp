@@ -22,6 +22,7 @@ namespace {
 class OffscreenWorld : public OffscreenFixture {
  protected:
   OffscreenWorld() {
+    renderer.SetWorldStyles(WorldStyleTable::BuiltIn());  // whatever the content's table says
     GameObject* cam = world.CreateGameObject("Main Camera");
     cam->SetTag("MainCamera");
     camera = cam->AddComponent<Camera>();
@@ -115,7 +116,8 @@ TEST_F(OffscreenWorld, FiguresStandOnTheirCellsNearestInFront) {
 TEST_F(OffscreenWorld, ANearerFigureCoversAFartherOne) {
   WorldStyleTable tall = WorldStyleTable::FromJson(nlohmann::json::parse(R"({"styles": [
       {"match": ["red"], "shape": "rect", "color": "#ff0000", "size": [1, 3]},
-      {"match": ["green"], "shape": "rect", "color": "#00ff00", "size": [1, 3]}]})"));
+      {"match": ["green"], "shape": "rect", "color": "#00ff00", "size": [1, 3]},
+      {"match": ["ground", "road", "water", "player", "slim", "chest"], "kind": "hidden"}]})"));
   renderer.SetWorldStyles(tall);
   // Listed nearest first, so only depth sorting can put the red one on top.
   Place("red", {0, 0, -2});
