@@ -19,7 +19,7 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
 GRIDBLADE_PICTURES_DIR="$PWD/$out/fixtures" build/release/tests/sdl_tests \
-  --gtest_filter='Offscreen*:MissingFonts*' >/dev/null
+  --gtest_filter='Offscreen*:MissingFonts*:DemoScene*' >"$out/fixtures.log" 2>&1 || { cat "$out/fixtures.log"; exit 1; }
 GRIDBLADE_DATA_DIR="$data" build/release/app/gridblade --offscreen "$out/offscreen" --every 0.5 --at 2 >/dev/null
 GRIDBLADE_DATA_DIR="$data" SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 800x1400x24" \
   build/release/app/gridblade --screenshot "$out/window.png" --at 1

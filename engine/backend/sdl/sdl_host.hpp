@@ -2,7 +2,8 @@
 // The desktop window: a portrait phone screen (720 x 1280 logical pixels), resizable, its
 // picture scaled to fit and letterboxed, and the frame loop that runs a world in it:
 //   events -> world.Frame() (the world's clock: SteadyClock on the desktop, capped at 0.2 s)
-//   -> draw -> present -> sleep to honour time().targetFrameRate (60 when it is unset).
+//   -> draw -> present -> sleep to honour time().targetFrameRate (unset: the display's
+//   refresh where the renderer waits for it, else 60 frames a second).
 // The loop ends after the frame in which the world asked to quit (closing the window asks).
 // The world's Screen is the logical size, so the game lays out for a phone whatever the
 // window's size.
