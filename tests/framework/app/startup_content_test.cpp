@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/config/sound_template.hpp"
+#include "engine/anim/animator.hpp"
 #include "engine/audio/audio_library.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/template_library.hpp"
@@ -14,6 +15,8 @@
 #include "engine/world/camera.hpp"
 #include "engine/world/camera_brain.hpp"
 #include "framework/app/app_test_world.hpp"
+#include "framework/ui/loading_panel.hpp"
+#include "framework/ui/panel_manager.hpp"
 
 namespace {
 
@@ -71,6 +74,22 @@ TEST(StartupContent, TheBootSceneHoldsOnlyTheApplicationObject) {
   ASSERT_EQ(scene->children.size(), 1u);
   ASSERT_EQ(scene->children[0].components.size(), 1u);
   EXPECT_EQ(scene->children[0].components[0].type, "GameApplication");
+}
+
+TEST(StartupContent, TheLoadingOverlayHasItsOutState) {
+  app_test::AppWorld a;
+  a.world().Get<engine::SceneManager>().LoadScene("HomeScene");
+  a.driver.Frames(1);
+  LoadingPanel* panel = PanelManager::Create<LoadingPanel>(LoadingPanel::kPath, a.driver.Find("Canvas")->transform());
+  ASSERT_NE(panel, nullptr);
+  engine::Animator* animator = panel->mAnimator.get();
+  ASSERT_NE(animator, nullptr);
+  EXPECT_TRUE(animator->HasState("loading_out"));
+  EXPECT_FLOAT_EQ(animator->GetClipLength("loading_out"), LoadingPanel::kOutSeconds);
+  EXPECT_EQ(a.driver.Text("Canvas/loading/Frame/Title"), "剑格传说");
+  a.driver.Frames(1);
+  ExpectLabelsFit(panel->gameObject());
+  for (const engine::LogLine& line : a.log.lines()) ADD_FAILURE() << line.text;
 }
 
 TEST(StartupContent, EveryClipOfTheSoundTablePlaysSomething) {
