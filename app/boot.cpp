@@ -1,6 +1,5 @@
 #include "app/boot.hpp"
 
-#include "engine/core/world.hpp"
-#include "engine/scene/scene_manager.hpp"
+#include "framework/app/boot_game.hpp"
 
-void BootFirstScene(engine::World& world) { world.Get<engine::SceneManager>().LoadScene("Demo"); }
+void BootFirstScene(engine::World& world) { BootGame(world); }

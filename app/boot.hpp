@@ -1,6 +1,6 @@
 #pragma once
-// What the program shows first. Until the game's own start-up scene exists this is a small
-// demonstration scene from the content ("Scenes/Demo"): swap the one line in boot.cpp.
+// What the program shows first: the game's boot scene, which brings the application object
+// and its start-up (the first real scene follows from the saved tutorial state).
 namespace engine {
 class World;
 }
