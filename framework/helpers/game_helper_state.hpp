@@ -2,6 +2,7 @@
 // The game helpers' own state, one per world (the helpers' statics): the tips guard, the video
 // type of the last not-ready report, the scene transition's preload flag, the registered links
 // and the holder of the scene's counted gains.
+#include <memory>
 #include <string>
 
 #include "engine/core/component.hpp"
@@ -13,8 +14,12 @@ class CountedGains;
 struct GameHelperState {
   // A tips pop-up is on screen; further tips are dropped until it closes.
   bool isInTipUI = false;
-  // Used by the scene transition behind the loading panel.
+  // Set when the background load of the scene transition's current run has reached its
+  // holding point.
   bool preloadLevelSceneDone = false;
+  // A run of LoadSceneWithLoadingPanel is going; shared with the running routine, which
+  // clears it when it ends however it ends.
+  std::shared_ptr<bool> loadingSceneRunning = std::make_shared<bool>(false);
   // The video type of the last not-ready report of WatchVideo.
   std::string lastFailVideoType;
 
