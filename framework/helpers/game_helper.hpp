@@ -8,6 +8,7 @@
 
 #include "engine/routine/routine.hpp"
 #include "data/records/item_type.hpp"
+#include "framework/app/analytics_parameters.hpp"
 #include "data/records/skill_type.hpp"
 #include "framework/core/delegates.hpp"
 #include "framework/helpers/game_helper_state.hpp"
@@ -64,6 +65,14 @@ class GameHelper {
   // Opens the tips pop-up with the text, unless one is showing: then the tip is dropped.
   static void ShowTips(const std::string& tipStr);
 
+  // Plays a rewarded video through the application object and runs `callback` only after a
+  // completed one, with the analytics of each outcome ("rewardedVideo": ok with the type and
+  // `successParam` after it, fail by cancel, or fail as not ready with the network's
+  // reachability, reported once for a run of attempts of the same type). A video that is not
+  // ready shows the tip "还没有获取到广告，请稍后再试…" every time.
+  static void WatchVideo(ED_Void callback, const std::string& videoType, const AnalyticsParameters& successParam = {});
+  // The two events of a completed video: "rewardedVideoFinish", then "AdImpression".
+  static void RewardVideoFinish();
 
   // Counted gain of gold, diamonds or energy: `dropNum` added step by step while the top bar's
   // counter runs up, over 1 s after 1 s; exactly `dropNum` in all. Gold and diamonds are saved
