@@ -1,15 +1,18 @@
 #pragma once
-// The game's helpers: the delayed call that nearly every timed step of the game uses (panel
-// closing delays, fight and drop sequences), and scene loading behind the loading overlay.
+// The game's helpers, static functions all: the delayed call that nearly every timed step of
+// the game uses (panel closing delays, fight and drop sequences), scene loading behind the
+// loading overlay, and (game_helper_*.cpp) the level formula and skill-type relation, the tips
+// pop-up, the rewarded-video flow, the counted gains, the drop effects, the label counters,
+// the time formats and the clip queries.
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "engine/routine/routine.hpp"
 #include "data/records/item_type.hpp"
-#include "framework/app/analytics_parameters.hpp"
 #include "data/records/skill_type.hpp"
+#include "engine/routine/routine.hpp"
+#include "framework/app/analytics_parameters.hpp"
 #include "framework/core/delegates.hpp"
 #include "framework/helpers/game_helper_state.hpp"
 #include "framework/helpers/vec3_int.hpp"

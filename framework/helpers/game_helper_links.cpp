@@ -5,12 +5,6 @@
 #include "engine/core/world.hpp"
 #include "framework/helpers/game_helper_state.hpp"
 
-GameHelperState& GameHelperState::Active() {
-  if (engine::World* world = engine::World::Active()) return world->Get<GameHelperState>();
-  static GameHelperState withoutWorld;
-  return withoutWorld;
-}
-
 void GameHelperLinks::SetTipsOpener(TipsOpener opener) { GameHelperState::Active().tipsOpener = std::move(opener); }
 
 const TipsOpener& GameHelperLinks::tipsOpener() { return GameHelperState::Active().tipsOpener; }

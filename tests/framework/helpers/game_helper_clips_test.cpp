@@ -16,7 +16,8 @@ class ClipQueries : public ::testing::Test {
  protected:
   engine::Animator* WithController(const char* json) {
     engine::Animator* animator = world_.CreateGameObject("model")->AddComponent<engine::Animator>();
-    if (json) animator->SetController(engine::AnimatorController::FromJson("test", nlohmann::json::parse(json), world_.log()));
+    if (json)
+      animator->SetController(engine::AnimatorController::FromJson("test", nlohmann::json::parse(json), world_.log()));
     return animator;
   }
   engine::World world_;

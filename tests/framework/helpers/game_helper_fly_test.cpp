@@ -72,7 +72,8 @@ TEST_F(FlyItemTest, AFewFlyPrewarmedWithOneMoreParticleThanTheAmount) {
   EXPECT_EQ(particles->main.maxParticles, 2);
   EXPECT_FLOAT_EQ(particles->emission.rateOverTime, 2);
   EXPECT_TRUE(particles->main.prewarm);
-  EXPECT_TRUE(GameHelper::FlyItem(ItemType::Coin, from_, nullptr, 2)->GetComponent<engine::ParticleSystem>()->main.prewarm);
+  engine::GameObject* two = GameHelper::FlyItem(ItemType::Coin, from_, nullptr, 2);
+  EXPECT_TRUE(two->GetComponent<engine::ParticleSystem>()->main.prewarm);
 }
 
 TEST_F(FlyItemTest, TheEffectPlaysOutAndGoesAway) {

@@ -66,7 +66,9 @@ TEST_F(WatchVideoTest, TheSuccessParametersFollowTypeAndActionInTheirOrder) {
     const char* event;
   };
   const Case cases[] = {
-      {"ShopBuy", {{"ItemType", 2}, {"ItemNumber", 120}}, "rewardedVideo|type,ShopBuy,action,ok,ItemType,2,ItemNumber,120"},
+      {"ShopBuy",
+       {{"ItemType", 2}, {"ItemNumber", 120}},
+       "rewardedVideo|type,ShopBuy,action,ok,ItemType,2,ItemNumber,120"},
       {"FirstCharge", {{"CurWatchTimes", 7}}, "rewardedVideo|type,FirstCharge,action,ok,CurWatchTimes,7"},
       {"FreeDraw", {}, "rewardedVideo|type,FreeDraw,action,ok"},
   };

@@ -29,8 +29,8 @@ class DrawItemTest : public ::testing::Test {
  protected:
   DrawItemTest() {
     texts_["DrawCoinTemplate"] =
-        JoinRows({RowText<DrawCoinTemplate>("1", {{"weight", "60"}, {"rare", "0"}, {"num", "30"}, {"icon", "coin_small"}}),
-                  RowText<DrawCoinTemplate>("4", {{"weight", "2"}, {"rare", "1"}, {"num", "500"}, {"icon", "coin_large"}})});
+        JoinRows({RowText<DrawCoinTemplate>("1", {{"rare", "0"}, {"num", "30"}, {"icon", "coin_small"}}),
+                  RowText<DrawCoinTemplate>("4", {{"rare", "1"}, {"num", "500"}, {"icon", "coin_large"}})});
     texts_["HelmetTemplate"] = RowText<HelmetTemplate>("1003", {{"icon", "helmet_03"}, {"rare", "1"}});
     texts_["ArmorTemplate"] = RowText<ArmorTemplate>("1005", {{"icon", "armor_05"}, {"rare", "2"}});
     texts_["ArmsTemplate"] = RowText<ArmsTemplate>("1001", {{"icon", "arms_01"}, {"rare", "0"}});

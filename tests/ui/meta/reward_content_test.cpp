@@ -63,7 +63,8 @@ TEST_F(RewardContent, TheTemplatesBuildCleanly) {
 }
 
 TEST_F(RewardContent, TheDropEffectsWaitSwitchedOffAndCleanUpAfterThemselves) {
-  for (const char* name : {"ExpDrop", "GoldDrop", "DiamondDrop", "EnergyDrop", "TreasureKeyDrop", "HpSDrop", "HpLDrop"}) {
+  for (const char* name :
+       {"ExpDrop", "GoldDrop", "DiamondDrop", "EnergyDrop", "TreasureKeyDrop", "HpSDrop", "HpLDrop"}) {
     SCOPED_TRACE(name);
     engine::GameObject* effect = engine::Instantiate(world_, std::string("Entities/Prefabs/effect/drop/") + name);
     ASSERT_NE(effect, nullptr);
