@@ -16,16 +16,6 @@ class CurrencyTest : public RulesTest {
   void SetUp() override { RecordUtil::LoadData(); }
 };
 
-class RecordingTopBar : public engine::Component, public TopBarRefresh {
- public:
-  void UpdateGold() override { calls.push_back("gold"); }
-  void UpdateDiamond() override { calls.push_back("diamond"); }
-  void UpdateEnergy() override { calls.push_back("energy"); }
-  void UpdateExp() override { calls.push_back("exp"); }
-  void UpdatePlayerLevel() override { calls.push_back("level"); }
-  StringList calls;
-};
-
 struct Currency {
   const char* key;
   int& (*balance)();

@@ -5,10 +5,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/core/component.hpp"
 
 #include "data/config/armor_template.hpp"
 #include "data/config/arms_template.hpp"
 #include "data/config/config_manager.hpp"
+#include "data/records/record_util.hpp"
 #include "data/config/helmet_template.hpp"
 #include "data/config/player_base_template.hpp"
 #include "data/config/player_skill_template.hpp"
@@ -33,4 +37,15 @@ class RulesTest : public RecordsTest {
   }
 
   std::map<std::string, std::string> texts_;
+};
+
+// A top bar that notes which of its counters were refreshed.
+class RecordingTopBar : public engine::Component, public TopBarRefresh {
+ public:
+  void UpdateGold() override { calls.push_back("gold"); }
+  void UpdateDiamond() override { calls.push_back("diamond"); }
+  void UpdateEnergy() override { calls.push_back("energy"); }
+  void UpdateExp() override { calls.push_back("exp"); }
+  void UpdatePlayerLevel() override { calls.push_back("level"); }
+  std::vector<std::string> calls;
 };

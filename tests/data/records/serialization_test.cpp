@@ -7,23 +7,13 @@
 #include <vector>
 
 #include "data/records/ordered_dict.hpp"
+#include "tests/data/records/records_test_support.hpp"
 
 namespace {
 
 using LevelsJson = Serialization<std::string, int>;
 using SlotsJson = Serialization<int, std::string>;
 using ResultsJson = Serialization<int, int>;
-using StringList = std::vector<std::string>;
-using LevelDict = OrderedDict<std::string, int>;
-using SlotDict = OrderedDict<int, std::string>;
-using ResultDict = OrderedDict<int, int>;
-
-template <class Dictionary>
-Dictionary MakeDict(std::initializer_list<typename Dictionary::Entry> entries) {
-  Dictionary dictionary;
-  for (const auto& [key, value] : entries) dictionary.Add(key, value);
-  return dictionary;
-}
 
 TEST(SerializationTest, ListTextsAreTheCompactWrapper) {
   EXPECT_EQ(Serialization<std::string>(StringList{"1001", "1002", "1003", "1004"}).ToJson(),

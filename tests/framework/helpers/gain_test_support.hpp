@@ -11,16 +11,6 @@
 #include "framework/helpers/game_helper.hpp"
 #include "framework/helpers/game_helper_links.hpp"
 
-class NotingTopBar : public engine::Component, public TopBarRefresh {
- public:
-  void UpdateGold() override { calls.push_back("gold"); }
-  void UpdateDiamond() override { calls.push_back("diamond"); }
-  void UpdateEnergy() override { calls.push_back("energy"); }
-  void UpdateExp() override { calls.push_back("exp"); }
-  void UpdatePlayerLevel() override { calls.push_back("level"); }
-  std::vector<std::string> calls;
-};
-
 class NotingLevel : public engine::Component, public LevelLink {
  public:
   void OnPlayerLevelUp() override { calls.push_back("levelUp"); }
@@ -41,7 +31,7 @@ class GainTest : public RulesTest {
     texts_["PlayerBaseTemplate"] = RowText<PlayerBaseTemplate>("exp", {{"value_a", "15"}, {"value_b", "20"}});
     RecordUtil::LoadData();
     engine::GameObject* hud = world_.CreateGameObject("TopPanel");
-    bar_ = hud->AddComponent<NotingTopBar>();
+    bar_ = hud->AddComponent<RecordingTopBar>();
     RecordUtil::SetTopBar(*bar_, *bar_);
   }
 
@@ -64,5 +54,5 @@ class GainTest : public RulesTest {
 
   int SavedInt(const char* key) { return prefs().GetInt(key, -1); }
 
-  NotingTopBar* bar_ = nullptr;
+  RecordingTopBar* bar_ = nullptr;
 };
