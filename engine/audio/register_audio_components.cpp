@@ -5,26 +5,27 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
 #include "engine/scene/component_registry.hpp"
+#include "engine/scene/json_fields.hpp"
 
 namespace engine {
 
 namespace {
 
 void LoadAudioSource(AudioSource& s, const nlohmann::json& j) {
-  if (auto it = j.find("clip"); it != j.end() && it->is_string()) {
-    const std::string& path = it->get_ref<const std::string&>();
+  if (std::string path; ReadField(j, "clip", path))
     s.SetClip(path.empty() ? nullptr : s.world().Get<AudioLibrary>().Load(path));
-  }
-  if (auto it = j.find("loop"); it != j.end() && it->is_boolean()) s.SetLoop(it->get<bool>());
-  if (auto it = j.find("volume"); it != j.end() && it->is_number()) s.SetVolume(it->get<float>());
-  if (auto it = j.find("mute"); it != j.end() && it->is_boolean()) s.SetMute(it->get<bool>());
-  if (auto it = j.find("pitch"); it != j.end() && it->is_number()) s.SetPitch(it->get<float>());
-  if (auto it = j.find("playOnAwake"); it != j.end() && it->is_boolean()) s.SetPlayOnAwake(it->get<bool>());
-  if (auto it = j.find("spatialBlend"); it != j.end() && it->is_number()) s.SetSpatialBlend(it->get<float>());
-  if (auto it = j.find("rolloffMode"); it != j.end() && it->is_string())
-    s.SetRolloffMode(it->get<std::string>() == "Linear" ? AudioRolloff::Linear : AudioRolloff::Logarithmic);
-  if (auto it = j.find("minDistance"); it != j.end() && it->is_number()) s.SetMinDistance(it->get<float>());
-  if (auto it = j.find("maxDistance"); it != j.end() && it->is_number()) s.SetMaxDistance(it->get<float>());
+  bool flag = false;
+  float number = 0;
+  if (ReadField(j, "loop", flag)) s.SetLoop(flag);
+  if (ReadField(j, "volume", number)) s.SetVolume(number);
+  if (ReadField(j, "mute", flag)) s.SetMute(flag);
+  if (ReadField(j, "pitch", number)) s.SetPitch(number);
+  if (ReadField(j, "playOnAwake", flag)) s.SetPlayOnAwake(flag);
+  if (ReadField(j, "spatialBlend", number)) s.SetSpatialBlend(number);
+  if (std::string mode; ReadField(j, "rolloffMode", mode))
+    s.SetRolloffMode(mode == "Linear" ? AudioRolloff::Linear : AudioRolloff::Logarithmic);
+  if (ReadField(j, "minDistance", number)) s.SetMinDistance(number);
+  if (ReadField(j, "maxDistance", number)) s.SetMaxDistance(number);
   // Fields may arrive after the component woke on an active object; it plays as if it had
   // had them then.
   if (s.playOnAwake() && s.clip() && s.isActiveAndEnabled() && !s.isPlaying()) s.Play();

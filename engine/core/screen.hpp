@@ -2,7 +2,7 @@
 // The device screen as the game sees it: size in pixels, the safe area (the part not under
 // a notch or rounded corners) and the orientation. One per world (`world.Get<Screen>()`);
 // the host sets it (the desktop window, a test's phone size). Screen coordinates have their
-// origin at the lower-left corner, y up, as the phone engine reported touches.
+// origin at the lower-left corner, y up, as phones report touches to the game.
 #include <algorithm>
 
 #include "engine/core/math.hpp"

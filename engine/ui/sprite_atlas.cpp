@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/log.hpp"
-#include "engine/ui/ui_json.hpp"
+#include "engine/scene/json_fields.hpp"
 
 namespace engine {
 

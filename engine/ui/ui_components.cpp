@@ -11,7 +11,7 @@
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/sprite_library.hpp"
 #include "engine/ui/text.hpp"
-#include "engine/ui/ui_json.hpp"
+#include "engine/scene/json_fields.hpp"
 
 namespace engine {
 
@@ -40,7 +40,7 @@ void LoadCanvas(Canvas& c, const json& f) {
   ReadField(f, "sortingOrder", c.sortingOrder);
 }
 void SaveCanvas(const Canvas& c, json& f) {
-  f["referenceResolution"] = Vec2ToJson(c.referenceResolution);
+  f["referenceResolution"] = ToJson(c.referenceResolution);
   f["scaleMode"] = EnumName(kScaleModeNames, c.scaleMode);
   f["screenMatchMode"] = EnumName(kMatchModeNames, c.screenMatchMode);
   f["matchWidthOrHeight"] = c.matchWidthOrHeight;
@@ -102,7 +102,7 @@ void SaveText(const Text& t, json& f) {
   f["verticalOverflow"] = EnumName(kVerticalWrapNames, t.verticalOverflow);
   f["outline"] = t.outline;
   f["outlineColor"] = ColorToText(t.outlineColor);
-  f["outlineDistance"] = Vec2ToJson(t.outlineDistance);
+  f["outlineDistance"] = ToJson(t.outlineDistance);
 }
 
 void LoadGroup(CanvasGroup& g, const json& f) {

@@ -3,7 +3,7 @@
 #include "engine/scene/component_registry.hpp"
 #include "engine/world/camera.hpp"
 #include "engine/world/camera_brain.hpp"
-#include "engine/world/json_fields.hpp"
+#include "engine/world/world_json_fields.hpp"
 #include "engine/world/light.hpp"
 #include "engine/world/line_renderer.hpp"
 #include "engine/world/particle_system.hpp"
@@ -15,8 +15,6 @@ namespace engine {
 namespace {
 
 using nlohmann::json;
-using json_fields::Read;
-using json_fields::Write;
 
 const json* Object(const json& j, const char* key) {
   auto it = j.find(key);
@@ -26,15 +24,15 @@ const json* Object(const json& j, const char* key) {
 // ---------------------------------------------------------------- cameras
 
 void LoadCamera(Camera& c, const json& j) {
-  Read(j, "fieldOfView", c.fieldOfView);
-  Read(j, "orthographic", c.orthographic);
-  Read(j, "orthographicSize", c.orthographicSize);
-  Read(j, "nearClipPlane", c.nearClipPlane);
-  Read(j, "farClipPlane", c.farClipPlane);
-  Read(j, "depth", c.depth);
-  Read(j, "cullingMask", c.cullingMask);
-  Read(j, "backgroundColor", c.backgroundColor);
-  if (float aspect = 0; Read(j, "aspect", aspect)) c.SetAspect(aspect);
+  ReadField(j, "fieldOfView", c.fieldOfView);
+  ReadField(j, "orthographic", c.orthographic);
+  ReadField(j, "orthographicSize", c.orthographicSize);
+  ReadField(j, "nearClipPlane", c.nearClipPlane);
+  ReadField(j, "farClipPlane", c.farClipPlane);
+  ReadField(j, "depth", c.depth);
+  ReadField(j, "cullingMask", c.cullingMask);
+  ReadField(j, "backgroundColor", c.backgroundColor);
+  if (float aspect = 0; ReadField(j, "aspect", aspect)) c.SetAspect(aspect);
 }
 
 void SaveCamera(const Camera& c, json& j) {
@@ -45,7 +43,7 @@ void SaveCamera(const Camera& c, json& j) {
   j["farClipPlane"] = c.farClipPlane;
   j["depth"] = c.depth;
   j["cullingMask"] = c.cullingMask;
-  j["backgroundColor"] = Write(c.backgroundColor);
+  j["backgroundColor"] = ToJson(c.backgroundColor);
 }
 
 const char* BlendName(BlendStyle s) {
@@ -55,11 +53,11 @@ const char* BlendName(BlendStyle s) {
 void LoadBrain(CameraBrain& b, const json& j) {
   if (const json* blend = Object(j, "defaultBlend")) {
     std::string style;
-    if (Read(*blend, "style", style))
+    if (ReadField(*blend, "style", style))
       b.defaultBlend.style = style == "Cut" ? BlendStyle::Cut : style == "Linear" ? BlendStyle::Linear : BlendStyle::EaseInOut;
-    Read(*blend, "time", b.defaultBlend.time);
+    ReadField(*blend, "time", b.defaultBlend.time);
   }
-  Read(j, "ignoreTimeScale", b.ignoreTimeScale);
+  ReadField(j, "ignoreTimeScale", b.ignoreTimeScale);
 }
 
 void SaveBrain(const CameraBrain& b, json& j) {
@@ -106,29 +104,29 @@ json WriteProfile(const NoiseProfile& p) {
 }
 
 void LoadVirtualCamera(VirtualCamera& c, const json& j) {
-  Read(j, "priority", c.priority);
-  Read(j, "followOffset", c.followOffset);
-  Read(j, "followOffsetInTargetSpace", c.followOffsetInTargetSpace);
+  ReadField(j, "priority", c.priority);
+  ReadField(j, "followOffset", c.followOffset);
+  ReadField(j, "followOffsetInTargetSpace", c.followOffsetInTargetSpace);
   if (const json* lens = Object(j, "lens")) {
-    Read(*lens, "fieldOfView", c.lens.fieldOfView);
-    Read(*lens, "orthographicSize", c.lens.orthographicSize);
-    Read(*lens, "nearClipPlane", c.lens.nearClipPlane);
-    Read(*lens, "farClipPlane", c.lens.farClipPlane);
+    ReadField(*lens, "fieldOfView", c.lens.fieldOfView);
+    ReadField(*lens, "orthographicSize", c.lens.orthographicSize);
+    ReadField(*lens, "nearClipPlane", c.lens.nearClipPlane);
+    ReadField(*lens, "farClipPlane", c.lens.farClipPlane);
   }
   if (const json* noise = Object(j, "noise")) {
     int seed = 0;
-    Read(*noise, "seed", seed);
+    ReadField(*noise, "seed", seed);
     auto profile = noise->find("profile");
     CameraNoise& n = c.AddNoise(profile != noise->end() ? ReadProfile(*profile) : NoiseProfile::Shake6D(),
                                 static_cast<std::uint32_t>(seed));
-    Read(*noise, "amplitudeGain", n.amplitudeGain);
-    Read(*noise, "frequencyGain", n.frequencyGain);
+    ReadField(*noise, "amplitudeGain", n.amplitudeGain);
+    ReadField(*noise, "frequencyGain", n.frequencyGain);
   }
 }
 
 void SaveVirtualCamera(const VirtualCamera& c, json& j) {
   j["priority"] = c.priority;
-  j["followOffset"] = Write(c.followOffset);
+  j["followOffset"] = ToJson(c.followOffset);
   j["followOffsetInTargetSpace"] = c.followOffsetInTargetSpace;
   j["lens"] = {{"fieldOfView", c.lens.fieldOfView},
                {"orthographicSize", c.lens.orthographicSize},
@@ -145,18 +143,18 @@ void SaveVirtualCamera(const VirtualCamera& c, json& j) {
 
 void LoadLight(Light& l, const json& j) {
   std::string type;
-  if (Read(j, "type", type))
+  if (ReadField(j, "type", type))
     l.type = type == "Point" ? LightType::Point : type == "Spot" ? LightType::Spot : LightType::Directional;
-  Read(j, "color", l.color);
-  Read(j, "intensity", l.intensity);
-  Read(j, "range", l.range);
-  Read(j, "spotAngle", l.spotAngle);
-  Read(j, "shadowStrength", l.shadowStrength);
+  ReadField(j, "color", l.color);
+  ReadField(j, "intensity", l.intensity);
+  ReadField(j, "range", l.range);
+  ReadField(j, "spotAngle", l.spotAngle);
+  ReadField(j, "shadowStrength", l.shadowStrength);
 }
 
 void SaveLight(const Light& l, json& j) {
   j["type"] = l.type == LightType::Point ? "Point" : l.type == LightType::Spot ? "Spot" : "Directional";
-  j["color"] = Write(l.color);
+  j["color"] = ToJson(l.color);
   j["intensity"] = l.intensity;
   j["range"] = l.range;
   j["spotAngle"] = l.spotAngle;
@@ -166,7 +164,7 @@ void SaveLight(const Light& l, json& j) {
 void ReadBlock(const json& j, MaterialPropertyBlock& block) {
   if (const json* colors = Object(j, "colors"))
     for (const auto& [name, v] : colors->items())
-      if (Color c; json_fields::ReadColor(v, c)) block.SetColor(name, c);
+      if (auto c = ParseColor(v)) block.SetColor(name, *c);
   if (const json* floats = Object(j, "floats"))
     for (const auto& [name, v] : floats->items())
       if (v.is_number()) block.SetFloat(name, v.get<float>());
@@ -176,23 +174,23 @@ void ReadBlock(const json& j, MaterialPropertyBlock& block) {
         block.SetVector(name, {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()});
   if (const json* offsets = Object(j, "textureOffsets"))
     for (const auto& [name, v] : offsets->items())
-      if (Vec2 o; json_fields::Read(json{{"v", v}}, "v", o)) block.SetTextureOffset(name, o);
+      if (auto o = ParseVec2(v)) block.SetTextureOffset(name, *o);
 }
 
 json WriteBlock(const MaterialPropertyBlock& block) {
   json out = json::object();
-  for (const auto& [name, c] : block.colors()) out["colors"][name] = Write(c);
+  for (const auto& [name, c] : block.colors()) out["colors"][name] = ToJson(c);
   for (const auto& [name, f] : block.floats()) out["floats"][name] = f;
   for (const auto& [name, v] : block.vectors()) out["vectors"][name] = json::array({v.x, v.y, v.z, v.w});
-  for (const auto& [name, o] : block.textureOffsets()) out["textureOffsets"][name] = Write(o);
+  for (const auto& [name, o] : block.textureOffsets()) out["textureOffsets"][name] = ToJson(o);
   return out;
 }
 
 void LoadRenderer(Renderer& r, const json& j) {
-  Read(j, "model", r.model);
-  Read(j, "color", r.color);
-  Read(j, "visible", r.visible);
-  Read(j, "sortingOrder", r.sortingOrder);
+  ReadField(j, "model", r.model);
+  ReadField(j, "color", r.color);
+  ReadField(j, "visible", r.visible);
+  ReadField(j, "sortingOrder", r.sortingOrder);
   if (const json* props = Object(j, "properties")) {
     MaterialPropertyBlock block;
     ReadBlock(*props, block);
@@ -203,7 +201,7 @@ void LoadRenderer(Renderer& r, const json& j) {
 
 void SaveRenderer(const Renderer& r, json& j) {
   j["model"] = r.model;
-  j["color"] = Write(r.color);
+  j["color"] = ToJson(r.color);
   j["visible"] = r.visible;
   j["sortingOrder"] = r.sortingOrder;
   if (r.HasPropertyBlock()) j["properties"] = WriteBlock(r.propertyBlock());
@@ -214,85 +212,85 @@ void LoadLine(LineRenderer& l, const json& j) {
   if (auto it = j.find("positions"); it != j.end() && it->is_array()) {
     std::vector<Vec3> points;
     for (const auto& p : *it)
-      if (Vec3 v; json_fields::ReadVec3(p, v)) points.push_back(v);
+      if (auto v = ParseVec3(p)) points.push_back(*v);
     l.SetPositions(std::move(points));
   }
-  Read(j, "loop", l.loop);
-  Read(j, "useWorldSpace", l.useWorldSpace);
-  Read(j, "startWidth", l.startWidth);
-  Read(j, "endWidth", l.endWidth);
-  if (!Read(j, "colorGradient", l.colorGradient)) {
+  ReadField(j, "loop", l.loop);
+  ReadField(j, "useWorldSpace", l.useWorldSpace);
+  ReadField(j, "startWidth", l.startWidth);
+  ReadField(j, "endWidth", l.endWidth);
+  if (!ReadField(j, "colorGradient", l.colorGradient)) {
     Color start = l.startColor(), end = l.endColor();
-    bool a = Read(j, "startColor", start), b = Read(j, "endColor", end);
+    bool a = ReadField(j, "startColor", start), b = ReadField(j, "endColor", end);
     if (a || b) l.SetColors(start, end);
   }
 }
 
 void SaveLine(const LineRenderer& l, json& j) {
   json points = json::array();
-  for (Vec3 p : l.positions()) points.push_back(Write(p));
+  for (Vec3 p : l.positions()) points.push_back(ToJson(p));
   j["positions"] = points;
   j["loop"] = l.loop;
   j["useWorldSpace"] = l.useWorldSpace;
   j["startWidth"] = l.startWidth;
   j["endWidth"] = l.endWidth;
-  j["colorGradient"] = Write(l.colorGradient);
+  j["colorGradient"] = ToJson(l.colorGradient);
 }
 
 // ---------------------------------------------------------------- particles
 
 void LoadParticles(ParticleSystem& p, const json& j) {
   auto& m = p.main;
-  Read(j, "duration", m.duration);
-  Read(j, "looping", m.looping);
-  Read(j, "playOnAwake", m.playOnAwake);
-  Read(j, "startLifetime", m.startLifetime);
-  Read(j, "startSpeed", m.startSpeed);
-  Read(j, "startSize", m.startSize);
-  Read(j, "startColor", m.startColor);
-  Read(j, "gravityModifier", m.gravityModifier);
-  Read(j, "maxParticles", m.maxParticles);
-  Read(j, "simulationSpeed", m.simulationSpeed);
-  Read(j, "useUnscaledTime", m.useUnscaledTime);
+  ReadField(j, "duration", m.duration);
+  ReadField(j, "looping", m.looping);
+  ReadField(j, "playOnAwake", m.playOnAwake);
+  ReadField(j, "startLifetime", m.startLifetime);
+  ReadField(j, "startSpeed", m.startSpeed);
+  ReadField(j, "startSize", m.startSize);
+  ReadField(j, "startColor", m.startColor);
+  ReadField(j, "gravityModifier", m.gravityModifier);
+  ReadField(j, "maxParticles", m.maxParticles);
+  ReadField(j, "simulationSpeed", m.simulationSpeed);
+  ReadField(j, "useUnscaledTime", m.useUnscaledTime);
   std::string space;
-  if (Read(j, "simulationSpace", space)) m.simulationSpace = space == "World" ? ParticleSpace::World : ParticleSpace::Local;
-  Read(j, "useAutoRandomSeed", p.useAutoRandomSeed);
-  if (int seed = 0; Read(j, "randomSeed", seed)) {
+  if (ReadField(j, "simulationSpace", space)) m.simulationSpace = space == "World" ? ParticleSpace::World : ParticleSpace::Local;
+  ReadField(j, "useAutoRandomSeed", p.useAutoRandomSeed);
+  if (int seed = 0; ReadField(j, "randomSeed", seed)) {
     p.randomSeed = static_cast<std::uint32_t>(seed);
     p.useAutoRandomSeed = false;
   }
   if (const json* e = Object(j, "emission")) {
-    Read(*e, "enabled", p.emission.enabled);
-    Read(*e, "rateOverTime", p.emission.rateOverTime);
+    ReadField(*e, "enabled", p.emission.enabled);
+    ReadField(*e, "rateOverTime", p.emission.rateOverTime);
     if (auto it = e->find("bursts"); it != e->end() && it->is_array()) {
       p.emission.bursts.clear();
       for (const auto& b : *it) {
         ParticleBurst burst;
-        Read(b, "time", burst.time);
-        Read(b, "count", burst.count);
-        Read(b, "cycles", burst.cycles);
-        Read(b, "interval", burst.interval);
+        ReadField(b, "time", burst.time);
+        ReadField(b, "count", burst.count);
+        ReadField(b, "cycles", burst.cycles);
+        ReadField(b, "interval", burst.interval);
         p.emission.bursts.push_back(burst);
       }
     }
   }
   if (const json* s = Object(j, "shape")) {
-    Read(*s, "enabled", p.shape.enabled);
+    ReadField(*s, "enabled", p.shape.enabled);
     std::string kind;
-    if (Read(*s, "shape", kind))
+    if (ReadField(*s, "shape", kind))
       p.shape.shape = kind == "Sphere" ? ParticleShape::Sphere : kind == "None" ? ParticleShape::None : ParticleShape::Cone;
-    Read(*s, "angle", p.shape.angle);
-    Read(*s, "radius", p.shape.radius);
+    ReadField(*s, "angle", p.shape.angle);
+    ReadField(*s, "radius", p.shape.radius);
   }
   if (const json* c = Object(j, "colorOverLifetime")) {
     p.colorOverLifetime.enabled = true;
-    Read(*c, "enabled", p.colorOverLifetime.enabled);
-    Read(*c, "color", p.colorOverLifetime.color);
+    ReadField(*c, "enabled", p.colorOverLifetime.enabled);
+    ReadField(*c, "color", p.colorOverLifetime.color);
   }
   if (const json* s = Object(j, "sizeOverLifetime")) {
     p.sizeOverLifetime.enabled = true;
-    Read(*s, "enabled", p.sizeOverLifetime.enabled);
-    Read(*s, "size", p.sizeOverLifetime.size);
+    ReadField(*s, "enabled", p.sizeOverLifetime.enabled);
+    ReadField(*s, "size", p.sizeOverLifetime.size);
   }
   // Fields may arrive after the system woke on an active object and started on its defaults:
   // it starts again on the template's settings, or stays stopped if it does not play on awake.
@@ -307,10 +305,10 @@ void SaveParticles(const ParticleSystem& p, json& j) {
   j["duration"] = m.duration;
   j["looping"] = m.looping;
   j["playOnAwake"] = m.playOnAwake;
-  j["startLifetime"] = Write(m.startLifetime);
-  j["startSpeed"] = Write(m.startSpeed);
-  j["startSize"] = Write(m.startSize);
-  j["startColor"] = Write(m.startColor);
+  j["startLifetime"] = ToJson(m.startLifetime);
+  j["startSpeed"] = ToJson(m.startSpeed);
+  j["startSize"] = ToJson(m.startSize);
+  j["startColor"] = ToJson(m.startColor);
   j["gravityModifier"] = m.gravityModifier;
   j["maxParticles"] = m.maxParticles;
   j["simulationSpace"] = m.simulationSpace == ParticleSpace::World ? "World" : "Local";
@@ -324,8 +322,8 @@ void SaveParticles(const ParticleSystem& p, json& j) {
   j["emission"] = {{"enabled", p.emission.enabled}, {"rateOverTime", p.emission.rateOverTime}, {"bursts", bursts}};
   const char* shape = p.shape.shape == ParticleShape::Sphere ? "Sphere" : p.shape.shape == ParticleShape::None ? "None" : "Cone";
   j["shape"] = {{"enabled", p.shape.enabled}, {"shape", shape}, {"angle", p.shape.angle}, {"radius", p.shape.radius}};
-  j["colorOverLifetime"] = {{"enabled", p.colorOverLifetime.enabled}, {"color", Write(p.colorOverLifetime.color)}};
-  j["sizeOverLifetime"] = {{"enabled", p.sizeOverLifetime.enabled}, {"size", Write(p.sizeOverLifetime.size)}};
+  j["colorOverLifetime"] = {{"enabled", p.colorOverLifetime.enabled}, {"color", ToJson(p.colorOverLifetime.color)}};
+  j["sizeOverLifetime"] = {{"enabled", p.sizeOverLifetime.enabled}, {"size", ToJson(p.sizeOverLifetime.size)}};
 }
 
 }  // namespace

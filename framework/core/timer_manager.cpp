@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/world.hpp"
+#include "engine/routine/routine.hpp"
 #include "framework/core/timer_list.hpp"
 
 namespace {
@@ -27,6 +29,21 @@ void TimerManager::RemoveTimerMgr(TimerManager* timerMgr) {
   engine::World* world = WorldOf(*timerMgr);
   if (!world) return;
   if (TimerList* list = world->TryGet<TimerList>()) list->Remove(timerMgr);
+}
+
+void TimerManager::Schedule(engine::Component* _behaviour, float delay, Task task) {
+  if (!_behaviour || !_behaviour->alive() || !task) {
+    if (engine::World* world = WorldOf(*this))
+      world->log().Error("TimerManager.Schedule: no component or no task, nothing scheduled");
+    return;
+  }
+  behaviour = _behaviour;
+  _behaviour->StartRoutine(DoTask(std::move(task), delay));
+}
+
+engine::Routine TimerManager::DoTask(Task task, float delay) {
+  co_await engine::WaitSeconds(delay);
+  if (task) task();
 }
 
 std::int64_t TimerManager::CurrentTime() const {

@@ -9,12 +9,19 @@
 //
 // The arguments after the delegate are passed to it on every call. A repeating timer keeps its
 // schedule: one that fell behind fires once per missed interval in the same step.
+//
+//   Schedule(component, seconds, task)        once, `seconds` of scaled game time from now, as a
+//                                             routine of `component`: it never runs if that
+//                                             component's object is destroyed or switched off first
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/object.hpp"
+#include "engine/routine/routine.hpp"
 #include "framework/core/animatable.hpp"
 #include "framework/core/delegate.hpp"
 #include "framework/core/singleton.hpp"
@@ -34,8 +41,19 @@ class TimerManager final : public Singleton<TimerManager>, public IAnimatable {
     std::shared_ptr<const DelegateArgs> args;  // null: no arguments
   };
 
+  using Task = std::function<void()>;
+
   // Joins the active world's timer list.
   TimerManager();
+
+  // Runs `task` once after `delay` seconds of scaled game time, as a routine of `_behaviour`,
+  // which becomes `behaviour`. Nothing (logged) without a live component or a task.
+  void Schedule(engine::Component* _behaviour, float delay, Task task);
+  // The routine Schedule starts: waits `delay` seconds of scaled game time, then calls `task`.
+  static engine::Routine DoTask(Task task, float delay);
+
+  // The component that runs the task of the last Schedule.
+  engine::Handle<engine::Component> behaviour;
 
   template <class... A>
   Handler<A...> DoOnce(int delay, Handler<A...> method, std::type_identity_t<A>... args) {

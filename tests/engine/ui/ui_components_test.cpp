@@ -10,7 +10,7 @@
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/sprite_library.hpp"
 #include "engine/ui/text.hpp"
-#include "engine/ui/ui_json.hpp"
+#include "engine/scene/json_fields.hpp"
 #include "tests/engine/ui/ui_fixture.hpp"
 
 namespace engine {

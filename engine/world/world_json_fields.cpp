@@ -1,6 +1,8 @@
-#include "engine/world/json_fields.hpp"
+#include "engine/world/world_json_fields.hpp"
 
-namespace engine::json_fields {
+namespace engine {
+
+using nlohmann::json;
 
 namespace {
 
@@ -22,66 +24,15 @@ float Number(const json& j, const char* key, float fallback) {
   return v && v->is_number() ? v->get<float>() : fallback;
 }
 
+bool ReadColorValue(const json& v, Color& out) {
+  auto c = ParseColor(v);
+  if (c) out = *c;
+  return c.has_value();
+}
+
 }  // namespace
 
-bool Read(const json& j, const char* key, float& out) {
-  const json* v = Field(j, key);
-  if (!v || !v->is_number()) return false;
-  out = v->get<float>();
-  return true;
-}
-
-bool Read(const json& j, const char* key, int& out) {
-  const json* v = Field(j, key);
-  if (!v || !v->is_number()) return false;
-  out = v->is_number_integer() ? v->get<int>() : static_cast<int>(v->get<double>());
-  return true;
-}
-
-bool Read(const json& j, const char* key, bool& out) {
-  const json* v = Field(j, key);
-  if (!v || !v->is_boolean()) return false;
-  out = v->get<bool>();
-  return true;
-}
-
-bool Read(const json& j, const char* key, std::string& out) {
-  const json* v = Field(j, key);
-  if (!v || !v->is_string()) return false;
-  out = v->get<std::string>();
-  return true;
-}
-
-bool Read(const json& j, const char* key, Vec2& out) {
-  const json* v = Field(j, key);
-  if (!v || !Numbers(*v, 2, 2)) return false;
-  out = {(*v)[0].get<float>(), (*v)[1].get<float>()};
-  return true;
-}
-
-bool ReadVec3(const json& v, Vec3& out) {
-  if (!Numbers(v, 3, 3)) return false;
-  out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
-  return true;
-}
-
-bool Read(const json& j, const char* key, Vec3& out) {
-  const json* v = Field(j, key);
-  return v && ReadVec3(*v, out);
-}
-
-bool ReadColor(const json& v, Color& out) {
-  if (!Numbers(v, 3, 4)) return false;
-  out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.0f};
-  return true;
-}
-
-bool Read(const json& j, const char* key, Color& out) {
-  const json* v = Field(j, key);
-  return v && ReadColor(*v, out);
-}
-
-bool Read(const json& j, const char* key, MinMaxFloat& out) {
+bool ReadField(const json& j, const char* key, MinMaxFloat& out) {
   const json* v = Field(j, key);
   if (!v) return false;
   if (v->is_number()) {
@@ -93,7 +44,7 @@ bool Read(const json& j, const char* key, MinMaxFloat& out) {
   return true;
 }
 
-bool Read(const json& j, const char* key, Gradient& out) {
+bool ReadField(const json& j, const char* key, Gradient& out) {
   const json* v = Field(j, key);
   if (!v || !v->is_object()) return false;
   std::vector<GradientColorKey> colors;
@@ -101,7 +52,7 @@ bool Read(const json& j, const char* key, Gradient& out) {
   if (const json* keys = Field(*v, "colorKeys"); keys && keys->is_array())
     for (const auto& k : *keys) {
       GradientColorKey ck;
-      if (const json* c = Field(k, "color"); !c || !ReadColor(*c, ck.color)) continue;
+      if (const json* c = Field(k, "color"); !c || !ReadColorValue(*c, ck.color)) continue;
       ck.time = Number(k, "time", 0.0f);
       colors.push_back(ck);
     }
@@ -109,11 +60,11 @@ bool Read(const json& j, const char* key, Gradient& out) {
     for (const auto& k : *keys) alphas.push_back({Number(k, "alpha", 1.0f), Number(k, "time", 0.0f)});
   out.SetKeys(std::move(colors), std::move(alphas));
   std::string mode;
-  if (Read(*v, "mode", mode)) out.SetMode(mode == "Fixed" ? GradientMode::Fixed : GradientMode::Blend);
+  if (ReadField(*v, "mode", mode)) out.SetMode(mode == "Fixed" ? GradientMode::Fixed : GradientMode::Blend);
   return true;
 }
 
-bool Read(const json& j, const char* key, AnimationCurve& out) {
+bool ReadField(const json& j, const char* key, AnimationCurve& out) {
   const json* v = Field(j, key);
   if (!v || !v->is_object()) return false;
   std::vector<Keyframe> keys;
@@ -134,30 +85,26 @@ bool Read(const json& j, const char* key, AnimationCurve& out) {
     return s == "Loop" ? CurveWrap::Loop : s == "PingPong" ? CurveWrap::PingPong : CurveWrap::Clamp;
   };
   std::string s;
-  if (Read(*v, "interpolation", s))
+  if (ReadField(*v, "interpolation", s))
     out.SetInterpolation(s == "Linear" ? CurveInterpolation::Linear : CurveInterpolation::Hermite);
-  if (Read(*v, "preWrap", s)) out.SetPreWrapMode(wrap(s));
-  if (Read(*v, "postWrap", s)) out.SetPostWrapMode(wrap(s));
+  if (ReadField(*v, "preWrap", s)) out.SetPreWrapMode(wrap(s));
+  if (ReadField(*v, "postWrap", s)) out.SetPostWrapMode(wrap(s));
   return true;
 }
 
-json Write(Vec2 v) { return json::array({v.x, v.y}); }
-json Write(Vec3 v) { return json::array({v.x, v.y, v.z}); }
-json Write(Color c) { return json::array({c.r, c.g, c.b, c.a}); }
-
-json Write(MinMaxFloat v) {
+json ToJson(MinMaxFloat v) {
   if (v.min == v.max) return v.min;
   return json::array({v.min, v.max});
 }
 
-json Write(const Gradient& g) {
+json ToJson(const Gradient& g) {
   json colors = json::array(), alphas = json::array();
   for (const auto& k : g.colorKeys()) colors.push_back({{"color", json::array({k.color.r, k.color.g, k.color.b})}, {"time", k.time}});
   for (const auto& k : g.alphaKeys()) alphas.push_back({{"alpha", k.alpha}, {"time", k.time}});
   return {{"colorKeys", colors}, {"alphaKeys", alphas}, {"mode", g.mode() == GradientMode::Fixed ? "Fixed" : "Blend"}};
 }
 
-json Write(const AnimationCurve& c) {
+json ToJson(const AnimationCurve& c) {
   auto wrap = [](CurveWrap w) {
     return w == CurveWrap::Loop ? "Loop" : w == CurveWrap::PingPong ? "PingPong" : "Clamp";
   };
@@ -169,4 +116,4 @@ json Write(const AnimationCurve& c) {
           {"postWrap", wrap(c.postWrapMode())}};
 }
 
-}  // namespace engine::json_fields
+}  // namespace engine

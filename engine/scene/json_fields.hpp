@@ -1,5 +1,8 @@
 #pragma once
-// Reading and writing the interface's field values in templates and atlases.
+// Reading and writing field values of templates and other engine data files: numbers, flags,
+// texts, vectors, colours and enumerations. Each reader leaves its target alone (and answers
+// false) when the key is absent or holds a value of the wrong shape, so a file sets only what
+// it names.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,16 +18,20 @@ std::optional<Color> ParseColor(const nlohmann::json& value);
 std::optional<Color> ParseColorText(std::string_view text);
 std::string ColorToText(Color c);  // "#rrggbbaa"
 
-std::optional<Vec2> ParseVec2(const nlohmann::json& value);  // [x, y]
-nlohmann::json Vec2ToJson(Vec2 v);
 
-// Field readers that leave the target alone when the field is absent or of the wrong kind.
-void ReadField(const nlohmann::json& fields, const char* key, float& out);
-void ReadField(const nlohmann::json& fields, const char* key, int& out);
-void ReadField(const nlohmann::json& fields, const char* key, bool& out);
-void ReadField(const nlohmann::json& fields, const char* key, std::string& out);
-void ReadField(const nlohmann::json& fields, const char* key, Vec2& out);
-void ReadField(const nlohmann::json& fields, const char* key, Color& out);
+std::optional<Vec2> ParseVec2(const nlohmann::json& value);  // [x, y]
+std::optional<Vec3> ParseVec3(const nlohmann::json& value);  // [x, y, z]
+nlohmann::json ToJson(Vec2 v);   // [x, y]
+nlohmann::json ToJson(Vec3 v);   // [x, y, z]
+nlohmann::json ToJson(Color c);  // [r, g, b, a]
+
+bool ReadField(const nlohmann::json& fields, const char* key, float& out);
+bool ReadField(const nlohmann::json& fields, const char* key, int& out);
+bool ReadField(const nlohmann::json& fields, const char* key, bool& out);
+bool ReadField(const nlohmann::json& fields, const char* key, std::string& out);
+bool ReadField(const nlohmann::json& fields, const char* key, Vec2& out);
+bool ReadField(const nlohmann::json& fields, const char* key, Vec3& out);
+bool ReadField(const nlohmann::json& fields, const char* key, Color& out);
 
 // An enumeration stored by name (or by its number); names[i] is the name of value i.
 template <class E, size_t N>

@@ -1,0 +1,18 @@
+#include "framework/platform/haptics.hpp"
+
+#include "engine/core/world.hpp"
+#include "engine/platform/platform_recorder.hpp"
+
+const char* TapticImpactTypeName(TapticImpactType strength) {
+  switch (strength) {
+    case TapticImpactType::Light: return "Light";
+    case TapticImpactType::Medium: return "Medium";
+    case TapticImpactType::Heavy: return "Heavy";
+  }
+  return "Light";
+}
+
+void TapticImpact(engine::World& world, TapticImpactType strength) {
+  if (world.prefs().GetInt("is_vibrate_on", 1) == 0) return;
+  world.Get<engine::PlatformRecorder>().Record("TapticImpact", {TapticImpactTypeName(strength)});
+}

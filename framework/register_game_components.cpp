@@ -1,0 +1,5 @@
+#include "framework/register_game_components.hpp"
+
+#include "framework/ui/register_framework_ui_components.hpp"
+
+void RegisterGameComponents(engine::ComponentRegistry& registry) { RegisterFrameworkUiComponents(registry); }
