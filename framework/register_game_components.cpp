@@ -1,5 +1,9 @@
 #include "framework/register_game_components.hpp"
 
 #include "framework/ui/register_framework_ui_components.hpp"
+#include "level/register_level_components.hpp"
 
-void RegisterGameComponents(engine::ComponentRegistry& registry) { RegisterFrameworkUiComponents(registry); }
+void RegisterGameComponents(engine::ComponentRegistry& registry) {
+  RegisterFrameworkUiComponents(registry);
+  RegisterLevelComponents(registry);
+}
