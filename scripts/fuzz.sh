@@ -13,7 +13,7 @@ dir=build/fuzz
 
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DGRIDBLADE_FUZZ=ON -DGRIDBLADE_TESTS=OFF -DGRIDBLADE_BENCHMARKS=OFF >/dev/null
-cmake --build "$dir" -j "$jobs" --target fuzz levels
+cmake --build "$dir" -j "$jobs" --target fuzz content
 
 seeds="$dir/corpus/level_reader_fuzz"
 mkdir -p "$seeds" "$dir/artifacts"

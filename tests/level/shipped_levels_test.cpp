@@ -7,6 +7,7 @@
 #include "engine/core/world.hpp"
 #include "engine/platform/gzip.hpp"
 #include "level/authoring/level_compiler.hpp"
+#include "level/authoring/table_level_tables.hpp"
 #include "level/file/map_data_tools.hpp"
 #include "level/map_item_type.hpp"
 #include "tests/level/level_test_support.hpp"
@@ -24,13 +25,16 @@ std::vector<fs::path> LevelSources() {
   return sources;
 }
 
-TEST(ShippedLevels, EverySourceCompilesCleanly) {
+TEST(ShippedLevels, EverySourceCompilesCleanlyAgainstTheShippedTables) {
+  engine::World world;
+  const ConfigLevelTables tables;
+  ASSERT_TRUE(tables.available());
   const std::vector<fs::path> sources = LevelSources();
   ASSERT_FALSE(sources.empty());
   for (const fs::path& source : sources) {
-    const LevelBuild build =
-        CompileLevelJson(level_test::ReadJsonFile(source), level_test::ShippedManifest(), level_test::FakeTables());
+    const LevelBuild build = CompileLevelJson(level_test::ReadJsonFile(source), level_test::ShippedManifest(), tables);
     EXPECT_TRUE(build.ok()) << source << ": " << ::testing::PrintToString(build.errors);
+    EXPECT_TRUE(build.notes.empty());
   }
 }
 
@@ -47,7 +51,7 @@ TEST(ShippedLevels, TheFirstFloorLoadsFromTheContentRoot) {
 
   // The build's file is the compiled source, byte for byte.
   const LevelBuild build = CompileLevelJson(level_test::ReadJsonFile(fs::path(GRIDBLADE_SOURCE_LEVELS_DIR) / "level10001.json"),
-                                            level_test::ShippedManifest(), level_test::FakeTables());
+                                            level_test::ShippedManifest(), ConfigLevelTables());
   ASSERT_TRUE(build.ok());
   const std::optional<engine::Bytes> stored = world.resources().ReadStreamingBytes("LevelData/level10001.lmd");
   ASSERT_TRUE(stored.has_value());

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/platform/gzip.hpp"
+#include "engine/platform/paths.hpp"
 #include "engine/platform/temp_directory.hpp"
 #include "tests/level/level_test_support.hpp"
 
@@ -55,6 +56,18 @@ TEST_F(LevelToolProgram, CompilesDecompilesAndCompilesBackToTheSameFile) {
   ASSERT_EQ(Run("--decompile " + compiled.string() + " " + decompiled.string()), 0) << errors_;
   ASSERT_EQ(Run("--out " + out.string() + " " + decompiled.string()), 0) << errors_;
   EXPECT_EQ(Inflated(out / "LevelData" / "level43.lmd"), Inflated(compiled));
+}
+
+TEST_F(LevelToolProgram, ChecksAgainstTheCompiledTablesWhenGivenThem) {
+  fs::copy_file(level_test::FixturePath("broken_pass_level.json"), dir_.path() / "level45.json");
+  const std::string resources = engine::DiscoverPaths().resources().string();
+  EXPECT_EQ(Run("--tables " + resources + " --check " + (dir_.path() / "level45.json").string()), 1);
+  EXPECT_NE(errors_.find("passLevel leads to level 20001, which has no row in LevelInfoTemplate"), std::string::npos)
+      << errors_;
+  EXPECT_EQ(errors_.find("cross-checks skipped"), std::string::npos) << errors_;
+  // Without the tables the same level passes, with the note.
+  EXPECT_EQ(Run("--check " + (dir_.path() / "level45.json").string()), 0) << errors_;
+  EXPECT_NE(errors_.find("level_tool: tables not available: cross-checks skipped"), std::string::npos);
 }
 
 TEST_F(LevelToolProgram, ABrokenLevelFailsWithItsMessagesAndWritesNothing) {
