@@ -60,9 +60,9 @@ std::optional<int> QuarterTurnYaw(float yawDegrees) {
   return yaw;
 }
 
-std::vector<Vector2Int> FootprintCells(Vector2Int key, float yawDegrees, FootprintSize size) {
+std::vector<GridPos> FootprintCells(GridPos key, float yawDegrees, FootprintSize size) {
   const std::optional<int> yaw = QuarterTurnYaw(yawDegrees);
-  std::vector<Vector2Int> cells;
+  std::vector<GridPos> cells;
   if (!yaw || size.width < 1 || size.height < 1 || size.width > kMaxFootprintSide || size.height > kMaxFootprintSide)
     return cells;
   cells.reserve(static_cast<std::size_t>(size.width * size.height));
@@ -79,4 +79,4 @@ std::vector<Vector2Int> FootprintCells(Vector2Int key, float yawDegrees, Footpri
   return cells;
 }
 
-Vector2Int KeyCellOf(engine::Vec3 position) { return {RoundToInt(position.x), RoundToInt(position.z)}; }
+GridPos KeyCellOf(engine::Vec3 position) { return {RoundToInt(position.x), RoundToInt(position.z)}; }

@@ -8,7 +8,7 @@
 
 #include "engine/core/math.hpp"
 #include "engine/platform/result.hpp"
-#include "level/vector2_int.hpp"
+#include "data/records/grid_pos.hpp"
 
 struct FootprintSize {
   int width = 1;
@@ -31,8 +31,8 @@ std::optional<int> QuarterTurnYaw(float yawDegrees);
 // The cells for j in 0..w-1, k in 0..h-1, from the key cell:
 //   yaw 0: (x + j, y + k)    90: (x + k, y - j)    180: (x - j, y - k)    270: (x - k, y + j)
 // Empty when the yaw is not a quarter turn.
-std::vector<Vector2Int> FootprintCells(Vector2Int key, float yawDegrees, FootprintSize size);
+std::vector<GridPos> FootprintCells(GridPos key, float yawDegrees, FootprintSize size);
 
 // The key cell of an object read from a level file: its world x and z each rounded to the
 // nearest integer, halves to even.
-Vector2Int KeyCellOf(engine::Vec3 position);
+GridPos KeyCellOf(engine::Vec3 position);

@@ -19,6 +19,8 @@ constexpr int kMaxLevelSpan = 1000;
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
+std::string CellText(GridPos cell) { return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")"; }
+
 std::optional<int> ParseInt(std::string_view text) {
   int value = 0;
   if (text.empty()) return std::nullopt;
@@ -117,14 +119,14 @@ class Validator {
     }
     const Layer layer = LayerOf(object.kind);
     if (!placed || layer == Layer::None) return;
-    const Vector2Int key{p[0] / 1000, p[2] / 1000};
+    const GridPos key{p[0] / 1000, p[2] / 1000};
     auto& cells = layer == Layer::Ground ? groundCells_ : gameCells_;
-    for (const Vector2Int cell : FootprintCells(key, static_cast<float>(r[1] / 1000), *size)) {
+    for (const GridPos cell : FootprintCells(key, static_cast<float>(r[1] / 1000), *size)) {
       const auto [holder, fresh] = cells.emplace(cell, &object);
       if (!fresh)
-        Error(object, "cell " + cell.ToString() + " of the " + (layer == Layer::Ground ? "ground" : "game") +
+        Error(object, "cell " + CellText(cell) + " of the " + (layer == Layer::Ground ? "ground" : "game") +
                           " layer is already held by " + holder->second->where);
-      if (cell == Vector2Int{0, 0}) atOrigin_.push_back(&object);
+      if (cell == GridPos{0, 0}) atOrigin_.push_back(&object);
     }
   }
 
@@ -257,8 +259,8 @@ class Validator {
   const bool useTables_;
   LevelCheck check_;
   std::unordered_map<int, const SourceObject*> earlierIds_;
-  std::unordered_map<Vector2Int, const SourceObject*> groundCells_;
-  std::unordered_map<Vector2Int, const SourceObject*> gameCells_;
+  std::unordered_map<GridPos, const SourceObject*> groundCells_;
+  std::unordered_map<GridPos, const SourceObject*> gameCells_;
   std::vector<const SourceObject*> heroes_;
   std::vector<const SourceObject*> atOrigin_;
   std::vector<const SourceObject*> originRoads_;

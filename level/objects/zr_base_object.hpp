@@ -21,7 +21,7 @@
 #include "engine/core/component.hpp"
 #include "level/face_dir.hpp"
 #include "level/objects/zr_base_object_data.hpp"
-#include "level/vector2_int.hpp"
+#include "data/records/grid_pos.hpp"
 
 class DataStream;
 
@@ -35,8 +35,8 @@ class ZRBaseObject : public engine::Component {
   int parent = 0;  // instanceID of the parent record in the file
   bool isShowing = false;
   bool isHiding = false;
-  Vector2Int groupKey;                  // key among the shown objects
-  std::vector<Vector2Int> areaPosList;  // cells held in a grid layer
+  GridPos groupKey;                  // key among the shown objects
+  std::vector<GridPos> areaPosList;  // cells held in a grid layer
 
   virtual void Serialize(DataStream& writer) const;
   virtual void Deserialize(DataStream& reader);

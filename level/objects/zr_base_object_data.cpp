@@ -41,7 +41,7 @@ std::int32_t ZRBaseObjectData::ToFixed(float value) {
 
 void ZRBaseObjectData::SetPosition(engine::Vec3 value) {
   position.InitByVector3(value);
-  gridPos = Vector2Int{TruncateToInt(value.x), TruncateToInt(value.z)};
+  gridPos = GridPos{TruncateToInt(value.x), TruncateToInt(value.z)};
 }
 
 void ZRBaseObjectData::Serialize(DataStream& writer) const {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/math.hpp"
-#include "level/vector2_int.hpp"
+#include "data/records/grid_pos.hpp"
 
 class DataStream;
 
@@ -36,7 +36,7 @@ class ZRBaseObjectData {
   int objID = 0;
   int instanceID = 0;
   // x is the truncated world x, y the truncated world z (set through SetPosition).
-  Vector2Int gridPos;
+  GridPos gridPos;
   V3 position;
   V3 rotation;
   V3 scale;

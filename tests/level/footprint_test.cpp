@@ -14,14 +14,14 @@ namespace {
 TEST(Cells, ThePositionTruncatesWhileTheKeyCellRounds) {
   ZRBaseObjectData data;
   data.SetPosition({2.7f, 0.0f, -1.5f});
-  EXPECT_EQ(data.gridPos, (Vector2Int{2, -1}));
-  EXPECT_EQ(KeyCellOf(data.Position()), (Vector2Int{3, -2}));
+  EXPECT_EQ(data.gridPos, (GridPos{2, -1}));
+  EXPECT_EQ(KeyCellOf(data.Position()), (GridPos{3, -2}));
 }
 
 TEST(Cells, KeyCellHalvesGoToEven) {
-  EXPECT_EQ(KeyCellOf({0.5f, 0, 1.5f}), (Vector2Int{0, 2}));
-  EXPECT_EQ(KeyCellOf({-0.5f, 0, -2.5f}), (Vector2Int{0, -2}));
-  EXPECT_EQ(KeyCellOf({4.49f, 9, 4.51f}), (Vector2Int{4, 5}));
+  EXPECT_EQ(KeyCellOf({0.5f, 0, 1.5f}), (GridPos{0, 2}));
+  EXPECT_EQ(KeyCellOf({-0.5f, 0, -2.5f}), (GridPos{0, -2}));
+  EXPECT_EQ(KeyCellOf({4.49f, 9, 4.51f}), (GridPos{4, 5}));
 }
 
 TEST(Cells, FixedPointWritesTruncate) {
@@ -55,7 +55,7 @@ TEST(Footprint, SidesOutsideOneToSixteenAreRefused) {
 struct TurnCase {
   const char* name;
   float yaw;
-  std::vector<Vector2Int> cells;
+  std::vector<GridPos> cells;
 };
 
 class FootprintTurn : public ::testing::TestWithParam<TurnCase> {};
@@ -76,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TurnCase>& p) { return std::string(p.param.name); });
 
 TEST(Footprint, OneByOneIsTheKeyCellAndTwoByTwoFillsASquare) {
-  EXPECT_EQ(FootprintCells({-3, 7}, 180, {1, 1}), (std::vector<Vector2Int>{{-3, 7}}));
-  EXPECT_EQ(FootprintCells({0, 0}, 0, {2, 2}), (std::vector<Vector2Int>{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
+  EXPECT_EQ(FootprintCells({-3, 7}, 180, {1, 1}), (std::vector<GridPos>{{-3, 7}}));
+  EXPECT_EQ(FootprintCells({0, 0}, 0, {2, 2}), (std::vector<GridPos>{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
 }
 
 TEST(Footprint, QuarterTurnsAreRoundedAndBroughtIntoOneTurn) {

@@ -36,16 +36,16 @@ TEST(LevelCompiler, TheSmallFixtureCompilesToTheFileItDescribes) {
   EXPECT_EQ(firstTile.object->myData->objID, 10);
   EXPECT_EQ(firstTile.object->parent, 1);
   EXPECT_EQ(firstTile.itemid, "1_1_Water");
-  EXPECT_EQ(firstTile.object->myData->gridPos, (Vector2Int{0, 3}));  // the first row is the top
+  EXPECT_EQ(firstTile.object->myData->gridPos, (GridPos{0, 3}));  // the first row is the top
   const LevelObjectRecord& exit = level->objects[10];
   ASSERT_NE(exit.As<Road>(), nullptr);
   EXPECT_EQ(exit.As<Road>()->triggerName, "passLevel");
-  EXPECT_EQ(exit.object->myData->gridPos, (Vector2Int{1, 3}));
+  EXPECT_EQ(exit.object->myData->gridPos, (GridPos{1, 3}));
   const LevelObjectRecord& roadAsGround = level->objects.back();
   EXPECT_EQ(roadAsGround.itemtype, static_cast<int>(MapItemType::Ground));
   ASSERT_NE(roadAsGround.As<Road>(), nullptr);
   EXPECT_EQ(roadAsGround.object->myData->name, "roadAsGround");
-  EXPECT_EQ(roadAsGround.object->myData->gridPos, (Vector2Int{3, 0}));
+  EXPECT_EQ(roadAsGround.object->myData->gridPos, (GridPos{3, 0}));
   const LevelObjectRecord* hero = level->FindByInstanceId(3);
   ASSERT_NE(hero, nullptr);
   EXPECT_EQ(hero->object->myData->name, "Player");

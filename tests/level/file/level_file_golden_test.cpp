@@ -65,7 +65,7 @@ TEST_P(GoldenRecord, ReadsEveryFieldAndWritesTheSameBytes) {
   EXPECT_EQ(data.position.x, 2.7f);
   EXPECT_EQ(data.position.y, 0.25f);
   EXPECT_EQ(data.position.z, -1.5f);
-  EXPECT_EQ(data.gridPos, (Vector2Int{2, -1}));  // truncated toward zero
+  EXPECT_EQ(data.gridPos, (GridPos{2, -1}));  // truncated toward zero
   EXPECT_EQ(data.rotation.x, 0.0f);
   EXPECT_EQ(data.rotation.y, 90.0f);
   EXPECT_EQ(data.scale.x, 1.0f);
@@ -218,7 +218,7 @@ TEST(LevelFileRecords, TheStoredBodyReadsIntoTheTemplatesOwnComponent) {
   EXPECT_TRUE(stream.ok());
   EXPECT_EQ(stream.Position(), stream.Length());
   EXPECT_EQ(chest.myData->name, "chest");
-  EXPECT_EQ(chest.myData->gridPos, (Vector2Int{3, 4}));
+  EXPECT_EQ(chest.myData->gridPos, (GridPos{3, 4}));
   EXPECT_EQ(chest.dropId, "2");
   EXPECT_EQ(chest.parent, 2);
 }

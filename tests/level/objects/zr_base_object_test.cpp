@@ -90,7 +90,7 @@ TEST_F(ZRBaseObjectTest, InitPlacesTheObjectAndSaveDataReadsItBack) {
 
   obj->transform()->SetPosition({-4.6f, 0, 7.2f});
   obj->SaveData();
-  EXPECT_EQ(obj->myData->gridPos, (Vector2Int{-4, 7}));
+  EXPECT_EQ(obj->myData->gridPos, (GridPos{-4, 7}));
   ExpectNear(obj->myData->Rotation(), {0, 270, 0});
 }
 
@@ -110,7 +110,7 @@ TEST_F(ZRBaseObjectTest, ADetachedRecordIgnoresTheSceneOperations) {
   road.OnShow();
   road.SetFaceDir(FaceDir::Left);
   EXPECT_EQ(road.curFaceDir, FaceDir::Left);
-  EXPECT_EQ(road.myData->gridPos, (Vector2Int{1, 1}));
+  EXPECT_EQ(road.myData->gridPos, (GridPos{1, 1}));
 }
 
 TEST_F(ZRBaseObjectTest, TemplatesCanNameTheMapObjectClasses) {
