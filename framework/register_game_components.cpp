@@ -1,9 +1,11 @@
 #include "framework/register_game_components.hpp"
 
+#include "framework/app/register_app_components.hpp"
 #include "framework/ui/register_framework_ui_components.hpp"
 #include "level/register_level_components.hpp"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterFrameworkUiComponents(registry);
+  RegisterAppComponents(registry);
   RegisterLevelComponents(registry);
 }

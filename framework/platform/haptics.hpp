@@ -1,9 +1,10 @@
 #pragma once
 // Vibration for the game's press feedback and hits.
 //
-// Stand-in until the platform facade arrives: its TapticImpact replaces this body, keeping the
-// switch rule. For now a call that would vibrate is recorded in the world's PlatformRecorder
-// as {"TapticImpact", {"Light"|"Medium"|"Heavy"}}.
+// Nothing while vibration is switched off (the preference "is_vibrate_on", read with default
+// 1, is 0). Otherwise the call goes to the platform facade (the world's application object),
+// whose desktop implementation records {"TapticImpact", {"Light"|"Medium"|"Heavy"}} in the
+// world's PlatformRecorder; a world without an application object records the same itself.
 namespace engine {
 class World;
 }
@@ -12,6 +13,4 @@ enum class TapticImpactType { Light = 0, Medium = 1, Heavy = 2 };
 
 const char* TapticImpactTypeName(TapticImpactType strength);
 
-// Nothing while vibration is switched off (the preference "is_vibrate_on", read with default
-// 1, is 0).
 void TapticImpact(engine::World& world, TapticImpactType strength);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/component_registry.hpp"
+#include "engine/scene/instantiate.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/content_size_fitter.hpp"
 #include "engine/ui/layout_group.hpp"
@@ -175,6 +176,22 @@ TEST(UiComponentsLoad, SavedFieldsLoadBackTheSame) {
   EXPECT_FLOAT_EQ(img2->fillAmount(), 0.25f);
   EXPECT_FALSE(img2->fillClockwise);
   EXPECT_EQ(img2->fillMethod, FillMethod::Radial360);
+  EXPECT_EQ(img2->type, ImageType::Filled);
+}
+
+TEST(UiComponentsLoad, ImageTypeInATemplateAndItsCopy) {
+  // In a template entry "type" is the component's own type, so the image type is "imageType".
+  UiFixture ui;
+  GameObject* o = Instantiate(ui.world, json::parse(R"({"name": "Bar", "rect": {}, "components": [
+      {"type": "Image", "imageType": "Filled", "fillMethod": "Horizontal", "fillAmount": 0.5}]})"),
+                              ui.canvasObject->transform());
+  ASSERT_TRUE(o);
+  ASSERT_TRUE(o->GetComponent<Image>());
+  EXPECT_EQ(o->GetComponent<Image>()->type, ImageType::Filled);
+  GameObject* copy = Instantiate(ui.world, *o, ui.canvasObject->transform());
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->GetComponent<Image>()->type, ImageType::Filled);
+  EXPECT_FLOAT_EQ(copy->GetComponent<Image>()->fillAmount(), 0.5f);
 }
 
 }  // namespace

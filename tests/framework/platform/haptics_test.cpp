@@ -7,6 +7,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/platform/platform_recorder.hpp"
+#include "framework/app/app_test_world.hpp"
 
 namespace {
 
@@ -34,6 +35,28 @@ TEST(TapticImpact, RecordsTheStrengthUnlessVibrationIsOff) {
       EXPECT_THAT(recorder.Last("TapticImpact")->args, ::testing::ElementsAre(c.arg));
     }
   }
+}
+
+TEST(TapticImpact, GoesThroughThePlatformFacadeWhenThereIsOne) {
+  app_test::AppWorld a;
+  GameApplication* app = a.StartWithoutScene();
+  ASSERT_EQ(QJApplication::Current(a.world()), app);
+  engine::PlatformRecorder& recorder = a.driver.platform();
+  recorder.Clear();
+  TapticImpact(a.world(), TapticImpactType::Medium);
+  ASSERT_EQ(recorder.Count("TapticImpact"), 1) << "recorded once, by the facade";
+  EXPECT_THAT(recorder.Last("TapticImpact")->args, ::testing::ElementsAre("Medium"));
+
+  a.world().prefs().SetInt("is_vibrate_on", 0);
+  TapticImpact(a.world(), TapticImpactType::Heavy);
+  EXPECT_EQ(recorder.Count("TapticImpact"), 1);
+
+  a.world().prefs().SetInt("is_vibrate_on", 1);
+  a.world().Destroy(app->gameObject());
+  a.driver.Frames(1);
+  EXPECT_EQ(QJApplication::Current(a.world()), nullptr);
+  TapticImpact(a.world(), TapticImpactType::Light);
+  EXPECT_EQ(recorder.Count("TapticImpact"), 2) << "without the facade the call is still recorded";
 }
 
 }  // namespace

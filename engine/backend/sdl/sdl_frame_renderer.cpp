@@ -1,0 +1,67 @@
+#include "engine/backend/sdl/sdl_frame_renderer.hpp"
+
+#include "engine/backend/sdl/sdl_painter.hpp"
+#include "engine/backend/sdl/text_painter.hpp"
+#include "engine/backend/sdl/texture_cache.hpp"
+#include "engine/backend/sdl/ui_painter.hpp"
+#include "engine/core/screen.hpp"
+#include "engine/core/world.hpp"
+
+namespace engine {
+
+SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer, Log& log, FontSettings fonts)
+    : renderer_(renderer),
+      log_(log),
+      text_(std::make_unique<TextPainter>(renderer, std::move(fonts), log)),
+      textures_(std::make_unique<TextureCache>(renderer, log)) {}
+
+SdlFrameRenderer::~SdlFrameRenderer() = default;
+
+const WorldStyleTable& SdlFrameRenderer::worldStyles(World& world) {
+  if (!styles_) {
+    Resources* resources = world.services().resources.get();
+    std::optional<nlohmann::json> doc;
+    if (resources && resources->Exists(WorldStyleTable::kResourcePath))
+      doc = resources->LoadJson(WorldStyleTable::kResourcePath);
+    styles_ = doc ? WorldStyleTable::FromJson(*doc, &log_) : WorldStyleTable::BuiltIn();
+  }
+  return *styles_;
+}
+
+void SdlFrameRenderer::Render(World& world) {
+  const Screen& screen = world.Get<Screen>();
+  SdlPainter painter(renderer_, screen.width(), screen.height());
+  SDL_RenderSetClipRect(renderer_, nullptr);
+
+  CollectWorldDrawList(world, worldStyles(world), worldList_);
+  painter.Clear(worldList_.background);
+  PaintWorld(painter);
+
+  CollectUiDrawList(world, uiList_);
+  UiPaintContext context{painter, *text_, *textures_, world.services().resources.get()};
+  for (const UiDrawItem& item : uiList_) PaintUiItem(item, context);
+  painter.SetClip(nullptr);
+  text_->EndFrame();
+}
+
+void SdlFrameRenderer::PaintWorld(SdlPainter& painter) {
+  for (const WorldDrawItem& item : worldList_.items) {
+    switch (item.kind) {
+      case WorldItemKind::Quad: {
+        Vec2 size{(item.corners[3] - item.corners[0]).magnitude(), (item.corners[1] - item.corners[0]).magnitude()};
+        painter.DrawTriangles(ShapeTriangles(item.shape, size), item.corners, item.color);
+        if (item.hasBorder) painter.DrawOutline(item.corners, item.border);
+        if (!item.glyph.empty())
+          PaintGlyph(*text_, painter, item.glyph, MapUnitBilinear({0.5f, 0.5f}, item.corners), item.glyphPixels,
+                     item.color, item.color.a);
+        break;
+      }
+      case WorldItemKind::Dot: painter.FillCircle(item.corners[0], item.size, item.color); break;
+      case WorldItemKind::Segment:
+        painter.DrawSegment(item.corners[0], item.corners[1], item.size, item.endSize, item.color, item.endColor);
+        break;
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+// Draws a world's frame into an SDL_Renderer whose drawing area is the world's Screen (the
+// window's logical size, or an offscreen surface of that size): the main camera's background,
+// the 3D world through that camera (world_draw_list.hpp: tiles, figures, particles, lines,
+// shaded by the world's lights), then the interface on top (ui_draw_list.hpp).
+//
+// The renderer keeps what it loaded (fonts, glyph runs, sprite textures, the world style
+// table) across frames; it belongs to the SDL_Renderer it was made for.
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/backend/sdl/font_settings.hpp"
+#include "engine/backend/sdl/world_draw_list.hpp"
+#include "engine/backend/sdl/world_style_table.hpp"
+#include "engine/ui/ui_draw_list.hpp"
+
+namespace engine {
+
+class Log;
+class World;
+class SdlPainter;
+class TextPainter;
+class TextureCache;
+
+class SdlFrameRenderer {
+ public:
+  SdlFrameRenderer(SDL_Renderer* renderer, Log& log, FontSettings fonts = FontSettings::FromEnvironment());
+  ~SdlFrameRenderer();
+  SdlFrameRenderer(const SdlFrameRenderer&) = delete;
+  SdlFrameRenderer& operator=(const SdlFrameRenderer&) = delete;
+
+  // The styles for world objects. Unset, the first frame reads the resource
+  // WorldStyleTable::kResourcePath of the world drawn, or takes the built-in table.
+  void SetWorldStyles(WorldStyleTable styles) { styles_ = std::move(styles); }
+  const WorldStyleTable& worldStyles(World& world);
+
+  void Render(World& world);
+
+  // What the last frame drew, for tests.
+  const WorldDrawList& worldList() const { return worldList_; }
+  const std::vector<UiDrawItem>& uiList() const { return uiList_; }
+  TextPainter& text() { return *text_; }
+
+ private:
+  void PaintWorld(SdlPainter& painter);
+
+  SDL_Renderer* renderer_;
+  Log& log_;
+  std::unique_ptr<TextPainter> text_;
+  std::unique_ptr<TextureCache> textures_;
+  std::optional<WorldStyleTable> styles_;
+  WorldDrawList worldList_;
+  std::vector<UiDrawItem> uiList_;
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+// How the renderer draws a world object it has no model for: a style chosen by the
+// renderer's model name. Tiles (ground, roads, water) lie flat as squares of the cell size;
+// figures (the hero, enemies, chests, doors, story and save points) stand up facing the
+// camera as a coloured shape with a glyph on it.
+//
+// The table is data, a JSON resource (by default "Render/world_styles"):
+//   {"styles": [{"name": "water", "match": ["water", "river"], "kind": "tile",
+//                "shape": "rect", "color": "#2f7fd8", "border": "#1d5fa8"},
+//               {"name": "bat", "match": ["bat"], "kind": "figure", "shape": "diamond",
+//                "color": "#6a4c93", "glyph": "🦇", "size": [0.8, 0.9]}, ...],
+//    "fallback": {"kind": "figure", "shape": "rect", "color": "#9a9a9a", "glyph": "?"}}
+// A style matches when one of its "match" texts occurs in the model name, ignoring case; the
+// first matching style wins, so specific names go before general ones. "hidden" styles draw
+// nothing (layer containers, markers). A model named like a footprint template, "2_1_Bridge",
+// covers 2 by 1 cells.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/math.hpp"
+#include "engine/ui/sprite.hpp"
+
+namespace engine {
+
+class Log;
+
+enum class WorldStyleKind { Tile, Figure, Hidden };
+
+struct WorldStyle {
+  std::string name;
+  std::vector<std::string> match;  // lower case
+  WorldStyleKind kind = WorldStyleKind::Figure;
+  PlaceholderShape shape = PlaceholderShape::Rect;
+  Color color{0.6f, 0.6f, 0.6f, 1};
+  std::optional<Color> border;  // a tile's outline, so the grid reads
+  std::string glyph;
+  Vec2 size{0.8f, 1.0f};  // figure: width and height; tile: the side of the square (x) and its lift above the object (y)
+};
+
+class WorldStyleTable {
+ public:
+  static constexpr const char* kResourcePath = "Render/world_styles";
+
+  // The styles the engine ships with, used when no table is given.
+  static WorldStyleTable BuiltIn();
+  // Styles that do not parse are skipped with an engine warning to `log` (when given); a
+  // document without a "styles" list gives the built-in table.
+  static WorldStyleTable FromJson(const nlohmann::json& doc, Log* log = nullptr);
+
+  // The first style matching the model, else the fallback. Cached by model name.
+  const WorldStyle& Match(std::string_view model) const;
+  const std::vector<WorldStyle>& styles() const { return styles_; }
+  const WorldStyle& fallback() const { return fallback_; }
+
+ private:
+  std::vector<WorldStyle> styles_;
+  WorldStyle fallback_;
+  mutable std::unordered_map<std::string, int> cache_;  // model -> style index, -1 the fallback
+};
+
+// "w_h_Name" gives (w, h); any other model name covers one cell.
+Vec2 FootprintOfModel(std::string_view model);
+
+}  // namespace engine

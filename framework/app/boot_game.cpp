@@ -1,0 +1,11 @@
+#include "framework/app/boot_game.hpp"
+
+#include "engine/core/world.hpp"
+#include "engine/scene/component_registry.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "framework/register_game_components.hpp"
+
+bool BootGame(engine::World& world) {
+  RegisterGameComponents(world.Get<engine::ComponentRegistry>());
+  return world.Get<engine::SceneManager>().LoadScene(kBootScene);
+}
