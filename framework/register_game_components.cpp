@@ -2,10 +2,12 @@
 
 #include "framework/app/register_app_components.hpp"
 #include "framework/ui/register_framework_ui_components.hpp"
+#include "level/register_level_components.hpp"
 #include "ui/meta/register_meta_components.hpp"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterFrameworkUiComponents(registry);
   RegisterAppComponents(registry);
+  RegisterLevelComponents(registry);
   RegisterMetaComponents(registry);
 }

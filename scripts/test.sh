@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the normal build, then the whole suite again
-# under AddressSanitizer and UndefinedBehaviorSanitizer, then a short benchmark pass.
+# under AddressSanitizer and UndefinedBehaviorSanitizer, then a short benchmark pass and a short
+# libFuzzer pass over the level reader.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -23,3 +24,6 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 if [ -x build/release/bench/gridblade_bench ]; then
   build/release/bench/gridblade_bench --benchmark_min_time=0.05
 fi
+
+# The level reader under libFuzzer, briefly (scripts/fuzz.sh; FUZZ_SECONDS per target).
+FUZZ_SECONDS=${FUZZ_SECONDS:-20} bash scripts/fuzz.sh

@@ -42,11 +42,11 @@ class Singleton : public engine::Component {
   Singleton() = default;
 
   void Update() final {
-    if (TimerList* timers = world().TryGet<TimerList>()) timers->AdvanceAll();
+    if (TimerList* timers = world().template TryGet<TimerList>()) timers->AdvanceAll();
     if (alive()) OnManagerUpdate();
   }
   void OnDestroy() final {
-    world().Get<SingletonState<T>>().applicationIsQuitting = true;
+    world().template Get<SingletonState<T>>().applicationIsQuitting = true;
     OnManagerDestroy();
   }
 

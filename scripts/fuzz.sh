@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang-14 in build/fuzz (no tests, no benchmarks) and runs
+# each for a bounded time: FUZZ_SECONDS (default 20) per target. The level reader starts from
+# the shipped level files, both as stored and inflated. A crash stops the script with the
+# input saved under build/fuzz/artifacts/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+
+jobs=${JOBS:-$(nproc)}
+seconds=${FUZZ_SECONDS:-20}
+dir=build/fuzz
+
+CC=clang-14 CXX=clang++-14 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DGRIDBLADE_FUZZ=ON -DGRIDBLADE_TESTS=OFF -DGRIDBLADE_BENCHMARKS=OFF >/dev/null
+cmake --build "$dir" -j "$jobs" --target fuzz content
+
+seeds="$dir/corpus/level_reader_fuzz"
+mkdir -p "$seeds" "$dir/artifacts"
+for level in "$dir"/content/streaming/LevelData/*.lmd; do
+  name=$(basename "$level" .lmd)
+  cp "$level" "$seeds/$name.lmd"
+  gzip -dc <"$level" >"$seeds/$name.raw"
+done
+
+for target in "$dir"/tests/fuzz/*_fuzz; do
+  name=$(basename "$target")
+  mkdir -p "$dir/corpus/$name"
+  echo "fuzz: $name for ${seconds}s"
+  log="$dir/$name.log"
+  if ! ASAN_OPTIONS=detect_leaks=1 "$target" -max_total_time="$seconds" -print_final_stats=1 \
+      -artifact_prefix="$dir/artifacts/$name-" "$dir/corpus/$name" >"$log" 2>&1; then
+    tail -n 60 "$log"
+    echo "fuzz: $name failed (input saved under $dir/artifacts/)"
+    exit 1
+  fi
+  grep -E "^(Done|stat::number_of_executed_units|stat::new_units_added)" "$log" || true
+done

@@ -1,0 +1,183 @@
+// Broken level files are refused as a whole, with the reason, and never crash the reader.
+#include <gtest/gtest.h>
+
+#include "engine/core/world.hpp"
+#include "engine/platform/gzip.hpp"
+#include "engine/platform/log.hpp"
+#include "engine/platform/temp_directory.hpp"
+#include "level/authoring/level_compiler.hpp"
+#include "level/file/level_file_reader.hpp"
+#include "level/file/map_data_tools.hpp"
+#include "tests/level/level_test_support.hpp"
+
+namespace {
+
+using level_test::Bytes;
+using level_test::ShippedManifest;
+
+constexpr std::initializer_list<std::int32_t> kUnitPlacement{0, 0, 0, 0, 0, 0, 1000, 1000, 1000};
+
+// A level of several tail classes, compiled from its fixture.
+engine::Bytes FixtureBytes() {
+  const LevelBuild build = CompileLevelJson(level_test::ReadJsonFile(level_test::FixturePath("valid_small.json")),
+                                            ShippedManifest(), level_test::FakeTables());
+  EXPECT_TRUE(build.ok()) << (build.errors.empty() ? "" : build.errors.front());
+  return build.bytes;
+}
+
+TEST(LevelFileRefusal, AFileCutAtAnyOffsetIsRefused) {
+  const engine::Bytes whole = FixtureBytes();
+  ASSERT_TRUE(ReadLevelFile(whole, ShippedManifest()).ok());
+  for (std::size_t size = 0; size < whole.size(); ++size) {
+    const engine::Result<LevelFile> cut = ReadLevelFile(std::span(whole).first(size), ShippedManifest());
+    ASSERT_FALSE(cut.ok()) << "cut at " << size << " of " << whole.size();
+    EXPECT_FALSE(cut.error().empty());
+  }
+}
+
+TEST(LevelFileRefusal, AStoredFileCutAtAnyOffsetIsRefused) {
+  const engine::Bytes stored = engine::Gzip(FixtureBytes());
+  ASSERT_TRUE(ReadCompressedLevelFile(stored, ShippedManifest()).ok());
+  for (std::size_t size = 0; size < stored.size(); ++size)
+    ASSERT_FALSE(ReadCompressedLevelFile(std::span(stored).first(size), ShippedManifest()).ok()) << "cut at " << size;
+}
+
+struct BrokenCase {
+  const char* name;
+  engine::Bytes bytes;
+  const char* message;
+};
+
+engine::Bytes OneRecord(std::int32_t kind, const char* templateId, const Bytes& tail) {
+  Bytes file;
+  file.PlainHeader().I32(1).RecordHead(kind, templateId, "x", 1, 1, kUnitPlacement, 0).Raw(tail);
+  return file;
+}
+
+engine::Bytes Placeholder(const char* chests, const char* drops, const char* enemy) {
+  return OneRecord(6, "1_1_Random", Bytes().Str(chests).Str(drops).U16(1).Str(enemy).I32(1).I32(1).I32(0).I16(0));
+}
+
+class BrokenFile : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenFile, IsRefusedWithItsReason) {
+  const engine::Result<LevelFile> level = ReadLevelFile(GetParam().bytes, ShippedManifest());
+  ASSERT_FALSE(level.ok());
+  EXPECT_NE(level.error().find(GetParam().message), std::string::npos) << level.error();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LevelFileRefusal, BrokenFile,
+    ::testing::Values(
+        BrokenCase{"ObjectCountPastTheBytes", Bytes().PlainHeader().I32(1000000).I32(0),
+                   "claims 1000000 objects but only 4 bytes follow"},
+        BrokenCase{"MissionCountPastTheBytes", Bytes().I32(10000).Str("").I32(1).I32(1).I32(0x7FFFFFFF).I32(0),
+                   "claims 2147483647 missions"},
+        BrokenCase{"StringPastTheEnd", Bytes().I32(10000).U16(500).Str("abc"), "the header is cut short"},
+        BrokenCase{"NameRunsPastTheEnd", Bytes().PlainHeader().I32(1).I32(0).Str("1_1_Ground").U16(60000).Raw(engine::Bytes(60, 'a')),
+                   "is cut short"},
+        BrokenCase{"UnknownKind", OneRecord(42, "1_1_Ground", Bytes()), "unknown kind 42"},
+        BrokenCase{"TemplateNotInManifest", OneRecord(0, "9_9_Nothing", Bytes()), "template '9_9_Nothing' is not in the manifest"},
+        BrokenCase{"TemplateIdLikeAPath", OneRecord(0, "../../etc/passwd", Bytes()), "is not in the manifest"},
+        BrokenCase{"ClassDoesNotFitKind", OneRecord(3, "1_1_Road", Bytes().Str("").Str("")),
+                   "of class Road cannot be placed as kind EnemySpawn"},
+        BrokenCase{"DoorLayerKind", OneRecord(1002, "GroundLayer", Bytes()), "cannot be placed as kind DoorLayer"},
+        BrokenCase{"TailMissing", OneRecord(4, "1_1_Treasure", Bytes().Str("1")), "(template '1_1_Treasure') is cut short"},
+        BrokenCase{"BytesAfterTheLastRecord", OneRecord(0, "1_1_Ground", Bytes().I32(0)), "4 bytes follow the last record"},
+        BrokenCase{"RepeatedInstanceId",
+                   Bytes()
+                       .PlainHeader()
+                       .I32(2)
+                       .RecordHead(0, "1_1_Ground", "a", 1, 5, kUnitPlacement, 0)
+                       .RecordHead(0, "1_1_Ground", "b", 2, 5, kUnitPlacement, 0),
+                   "instance id 5 repeats record 0"},
+        BrokenCase{"PlaceholderListsDiffer", Placeholder("1_1_Treasure,1_1_Treasure", "1", "1_1_Enemy"),
+                   "lists 2 chests but 1 drops"},
+        BrokenCase{"PlaceholderWithoutChests", Placeholder("", "", "1_1_Enemy"), "lists no chest"},
+        BrokenCase{"PlaceholderChestOfTheWrongClass", Placeholder("1_1_Enemy", "1", "1_1_Enemy"),
+                   "chest '1_1_Enemy' is not a Treasure template"},
+        BrokenCase{"PlaceholderEnemyUnknown", Placeholder("1_1_Treasure", "1", "../boss"),
+                   "enemy '../boss' is not an Enemy template"}),
+    [](const ::testing::TestParamInfo<BrokenCase>& p) { return std::string(p.param.name); });
+
+TEST(LevelFileRefusal, CorruptOrOversizedGzipIsRefused) {
+  engine::Bytes stored = engine::Gzip(FixtureBytes());
+  engine::Bytes flipped = stored;
+  flipped[flipped.size() / 2] ^= 0x5A;
+  EXPECT_FALSE(ReadCompressedLevelFile(flipped, ShippedManifest()).ok());
+
+  const engine::Bytes raw = FixtureBytes();
+  const engine::Result<LevelFile> notGzip = ReadCompressedLevelFile(raw, ShippedManifest());
+  ASSERT_FALSE(notGzip.ok());
+  EXPECT_NE(notGzip.error().find("not a readable gzip stream"), std::string::npos);
+
+  // A small stream that would inflate past the cap stops at the cap.
+  const engine::Bytes bomb = engine::Gzip(engine::Bytes(kMaxLevelFileBytes + 1, 0));
+  EXPECT_LT(bomb.size(), std::size_t{64} << 10);
+  EXPECT_FALSE(ReadCompressedLevelFile(bomb, ShippedManifest()).ok());
+}
+
+// Level files found through the world's streaming root.
+class LevelFileLoading : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The manifest where the game reads it: the resource "LevelData/manifest".
+    std::ifstream in(std::filesystem::path(GRIDBLADE_SOURCE_LEVELS_DIR) / "manifest.json", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(MapDataTools::WriteByteToFile(engine::AsBytes(text), paths_.resources() / "LevelData/manifest.json"));
+  }
+
+  void Place(const std::string& relative, const engine::Bytes& bytes) {
+    ASSERT_TRUE(MapDataTools::WriteByteToFile(bytes, paths_.streaming / relative));
+  }
+
+  engine::TempDirectory dir_;
+  engine::Paths paths_ = engine::Paths::Under(dir_.path());
+  engine::World world_{engine::Services::ForTests(paths_), nullptr};
+  engine::LogCapture log_{world_.log()};
+};
+
+TEST_F(LevelFileLoading, PathsAreBelowTheStreamingRootNotTheFileSystemRoot) {
+  EXPECT_EQ(MapDataTools::GetLevelDataFilePath(MapDataTools::LevelFileName(10001)), "LevelData/level10001.lmd");
+  EXPECT_TRUE(log_.Contains("GetLevelDataFilePath:" + paths_.streaming.string()));
+  Place("LevelData/level5.lmd", engine::Gzip(FixtureBytes()));
+  std::optional<LevelFile> level = MapDataTools::LoadLevelFile(5);
+  ASSERT_TRUE(level.has_value());
+  EXPECT_FALSE(level->objects.empty());
+  EXPECT_TRUE(log_.Contains("LoadLevel filePath:LevelData/level5.lmd"));
+  EXPECT_TRUE(log_.Contains("read path:LevelData/level5.lmd"));
+}
+
+TEST_F(LevelFileLoading, AMissingFileIsLoggedAndYieldsNothing) {
+  EXPECT_FALSE(MapDataTools::LoadLevelFile(77).has_value());
+  EXPECT_EQ(log_.Count("读取失败！不存在此文件"), 1);
+  // A path that would leave the streaming root is not followed.
+  EXPECT_FALSE(MapDataTools::ReadByteToFile("LevelData/../../../etc/passwd").has_value());
+  EXPECT_FALSE(MapDataTools::ReadByteToFile("/etc/passwd").has_value());
+}
+
+TEST_F(LevelFileLoading, ABrokenFileIsRefusedWithOneLineNamingIt) {
+  engine::Bytes cut = FixtureBytes();
+  cut.resize(cut.size() - 3);
+  Place("LevelData/level6.lmd", engine::Gzip(cut));
+  Place("LevelData/level7.lmd", engine::Bytes{1, 2, 3});
+  EXPECT_FALSE(MapDataTools::LoadLevelFile(6).has_value());
+  EXPECT_TRUE(log_.Contains("level file LevelData/level6.lmd refused: record"));
+  EXPECT_FALSE(MapDataTools::LoadLevelFile(7).has_value());
+  EXPECT_TRUE(log_.Contains("level file LevelData/level7.lmd refused: not a readable gzip stream"));
+}
+
+TEST_F(LevelFileLoading, TheManifestIsTheWorldsAndTheVersionTooWhileItLives) {
+  MapDataTools::GAME_DATA_VERSION() = 1.5f;
+  MapDataTools::SetManifest(TemplateManifest());
+  Place("LevelData/level8.lmd", engine::Gzip(FixtureBytes()));
+  EXPECT_FALSE(MapDataTools::LoadLevelFile(8).has_value());  // an empty manifest knows no template
+  EXPECT_TRUE(log_.Contains("is not in the manifest"));
+  {
+    engine::World next;
+    EXPECT_EQ(MapDataTools::GAME_DATA_VERSION(), 0.0f);
+  }
+  EXPECT_EQ(MapDataTools::GAME_DATA_VERSION(), 1.5f);
+}
+
+}  // namespace
