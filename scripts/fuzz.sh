@@ -23,6 +23,21 @@ for level in "$dir"/content/streaming/LevelData/*.lmd; do
   gzip -dc <"$level" >"$seeds/$name.raw"
 done
 
+# The table texts start from the shipped tables, each behind a selector byte; the saved values
+# from the two wrapper forms.
+seeds="$dir/corpus/table_text_fuzz"
+mkdir -p "$seeds"
+i=0
+for table in "$dir"/content/resources/*Template.txt; do
+  { printf "\\$(printf '%03o' "$i")"; cat "$table"; } >"$seeds/$(basename "$table" .txt)"
+  i=$((i + 1))
+done
+seeds="$dir/corpus/saved_values_fuzz"
+mkdir -p "$seeds"
+printf '\000{"keys":["1001"],"values":[2]}' >"$seeds/dictionary"
+printf '\001{"target":["1001","1002"]}' >"$seeds/list"
+printf '\013638000000000000000000' >"$seeds/ticks"
+
 for target in "$dir"/tests/fuzz/*_fuzz; do
   name=$(basename "$target")
   mkdir -p "$dir/corpus/$name"
