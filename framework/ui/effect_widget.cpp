@@ -131,14 +131,20 @@ void EffectWidget::FadeOutAndDestroy(ED_Void callback, float duration, engine::E
       });
 }
 
-void EffectWidget::CutScreenIn(float duration, engine::Ease ease, PanelCallback callback, float delay) {
+engine::CanvasGroup* EffectWidget::TakeOverlay() {
   Kill(world(), ObjectTweenId());
   engine::CanvasGroup* overlay = mCutScreen.get();
   if (!overlay) {
     world().log().Error("EffectWidget: no \"CutScreen\" overlay below \"Canvas\" for " + gameObject()->name());
-    return;
+    return nullptr;
   }
   SetBlocksRaycasts(false);
+  return overlay;
+}
+
+void EffectWidget::CutScreenIn(float duration, engine::Ease ease, PanelCallback callback, float delay) {
+  engine::CanvasGroup* overlay = TakeOverlay();
+  if (!overlay) return;
   overlay->alpha = 1;
   engine::Handle<EffectWidget> self(this);
   engine::Handle<engine::CanvasGroup> overlayHandle(overlay);
@@ -153,13 +159,8 @@ void EffectWidget::CutScreenIn(float duration, engine::Ease ease, PanelCallback 
 }
 
 void EffectWidget::BlankCutScreenDestroy(ED_Void callback, float duration, engine::Ease ease, float delay) {
-  Kill(world(), ObjectTweenId());
-  engine::CanvasGroup* overlay = mCutScreen.get();
-  if (!overlay) {
-    world().log().Error("EffectWidget: no \"CutScreen\" overlay below \"Canvas\" for " + gameObject()->name());
-    return;
-  }
-  SetBlocksRaycasts(false);
+  engine::CanvasGroup* overlay = TakeOverlay();
+  if (!overlay) return;
   overlay->alpha = 0;
   overlay->gameObject()->SetActive(true);
   engine::Handle<EffectWidget> self(this);

@@ -105,6 +105,9 @@ class EffectWidget : public engine::Component {
   void SlideOut(int side, ED_Void callback, float duration, engine::Ease ease, float delay);
   void FadeInPanel(float duration, engine::Ease ease, PanelCallback callback, float delay);
   void CutScreenIn(float duration, engine::Ease ease, PanelCallback callback, float delay);
+  // Kills the overlay's running transition and switches input blocking off; the overlay, or
+  // null (logged) when the canvas has none.
+  engine::CanvasGroup* TakeOverlay();
   // The end of every entry transition.
   void EntryDone(const PanelCallback& callback);
 };
