@@ -76,6 +76,15 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   bool childForceExpandWidth = true;
   bool childForceExpandHeight = true;
 
+  // Both directions lay out the same way; only the main axis differs (vertical_).
+  void CalculateLayoutInputHorizontal() override {
+    LayoutGroup::CalculateLayoutInputHorizontal();
+    CalcAlongAxis(0);
+  }
+  void CalculateLayoutInputVertical() override { CalcAlongAxis(1); }
+  void SetLayoutHorizontal() override { SetChildrenAlongAxis(0); }
+  void SetLayoutVertical() override { SetChildrenAlongAxis(1); }
+
  protected:
   explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
   void CalcAlongAxis(int axis);
@@ -89,25 +98,11 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 class HorizontalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
  public:
   HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
-  void CalculateLayoutInputHorizontal() override {
-    LayoutGroup::CalculateLayoutInputHorizontal();
-    CalcAlongAxis(0);
-  }
-  void CalculateLayoutInputVertical() override { CalcAlongAxis(1); }
-  void SetLayoutHorizontal() override { SetChildrenAlongAxis(0); }
-  void SetLayoutVertical() override { SetChildrenAlongAxis(1); }
 };
 
 class VerticalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
  public:
   VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
-  void CalculateLayoutInputHorizontal() override {
-    LayoutGroup::CalculateLayoutInputHorizontal();
-    CalcAlongAxis(0);
-  }
-  void CalculateLayoutInputVertical() override { CalcAlongAxis(1); }
-  void SetLayoutHorizontal() override { SetChildrenAlongAxis(0); }
-  void SetLayoutVertical() override { SetChildrenAlongAxis(1); }
 };
 
 }  // namespace engine
