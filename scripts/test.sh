@@ -13,10 +13,10 @@ build() {  # build <dir> <extra cmake args...>
   cmake --build "$dir" -j "$jobs"
 }
 
-build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDBLADE_TESTS=ON -DGRIDBLADE_BENCHMARKS=ON
 ctest --test-dir build/release -j "$jobs" --output-on-failure
 
-build build/asan -DCMAKE_BUILD_TYPE=Debug -DGRIDBLADE_SANITIZE=ON -DGRIDBLADE_BENCHMARKS=OFF
+build build/asan -DCMAKE_BUILD_TYPE=Debug -DGRIDBLADE_SANITIZE=ON -DGRIDBLADE_TESTS=ON -DGRIDBLADE_BENCHMARKS=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/asan -j "$jobs" --output-on-failure
 
