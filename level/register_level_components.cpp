@@ -1,6 +1,7 @@
 #include "level/register_level_components.hpp"
 
 #include "combat/enemy.hpp"
+#include "combat/player.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "level/objects/door.hpp"
 #include "level/objects/plain_map_objects.hpp"
@@ -21,4 +22,5 @@ void RegisterLevelComponents(engine::ComponentRegistry& registry) {
   registry.Register<StoryPoint>("StoryPoint");
   registry.Register<RandomObj>("RandomObj");
   registry.Register<Enemy>("Enemy");
+  registry.Register<Player>("Player");
 }

@@ -1,7 +1,14 @@
 #include "level/objects/zr_base_object.hpp"
 
+#include <string>
+
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
+#include "data/config/game_setting.hpp"
+#include "engine/core/world.hpp"
+#include "engine/tween/sequence_ref.hpp"
+#include "engine/tween/transform_tweens.hpp"
+#include "engine/tween/tween_manager.hpp"
 #include "framework/io/data_stream.hpp"
 
 void ZRBaseObject::Serialize(DataStream& writer) const {
@@ -16,13 +23,57 @@ void ZRBaseObject::Deserialize(DataStream& reader) {
   parent = reader.ReadSInt32();
 }
 
-// The grid's pop-in and pop-out animations build on these.
+namespace {
+
+std::string PopId(const char* what, const engine::GameObject& object) {
+  return what + std::to_string(object.instanceId());
+}
+
+}  // namespace
+
 void ZRBaseObject::OnShow() {
-  if (gameObject()) gameObject()->SetActive(true);
+  engine::GameObject* object = gameObject();
+  if (!object) return;
+  object->SetActive(true);
+  transform()->SetLocalScale({0, 0, 0});
+  engine::TweenManager& tweens = world().Get<engine::TweenManager>();
+  tweens.Kill(PopId("hide", *object));
+  const float seconds = GameSetting::Instance().blockShowTime;
+  tweens.CreateSequence()
+      .Append(engine::TweenScale(transform(), 1.2f, seconds))
+      .Append(engine::TweenScale(transform(), 1.0f, seconds))
+      .SetId(PopId("show", *object));
 }
 
 void ZRBaseObject::OnHide() {
-  if (gameObject()) gameObject()->SetActive(false);
+  engine::GameObject* object = gameObject();
+  if (!object) return;
+  transform()->SetLocalScale({1, 1, 1});
+  engine::TweenManager& tweens = world().Get<engine::TweenManager>();
+  tweens.Kill(PopId("show", *object));
+  const float seconds = GameSetting::Instance().blockHideTime;
+  tweens.CreateSequence()
+      .Append(engine::TweenScale(transform(), 1.2f, seconds))
+      .Append(engine::TweenScale(transform(), 0.0f, seconds))
+      .AppendCallback([target = engine::Handle<engine::GameObject>(object)] {
+        if (target) target->SetActive(false);
+      })
+      .SetId(PopId("hide", *object));
+}
+
+void ZRBaseObject::StopAllAction() {
+  const engine::GameObject* object = gameObject();
+  if (!object) return;
+  engine::TweenManager& tweens = world().Get<engine::TweenManager>();
+  tweens.Kill(PopId("hide", *object));
+  tweens.Kill(PopId("show", *object));
+}
+
+bool ZRBaseObject::IsPopping() const {
+  const engine::GameObject* object = gameObject();
+  if (!object) return false;
+  const engine::TweenManager& tweens = world().Get<engine::TweenManager>();
+  return tweens.IsTweening(PopId("hide", *object)) || tweens.IsTweening(PopId("show", *object));
 }
 
 void ZRBaseObject::SetFaceDir(FaceDir dir) {

@@ -6,8 +6,8 @@
 //   Serialize    writes the whole object record: kind, template id, data record, parent, tail
 //   Deserialize  reads the record body (data record, parent, tail); the loader has already
 //                read the kind and the template id
-//   OnShow       the object appears
-//   OnHide       the object goes away
+//   OnShow       the object pops in: scale 0 to 1.2 to 1 (tween id "show" + instance id)
+//   OnHide       the object pops out: scale 1 to 1.2 to 0, then switches off ("hide" + id)
 //   SetFaceDir   stores the facing and turns the object to its yaw
 //   FaceToObj    turns to face another object (the opposite of that object's facing)
 // A subclass with a record tail calls the base Serialize/Deserialize first, then its tail.
@@ -45,6 +45,11 @@ class ZRBaseObject : public engine::Component {
   // A value outside the four directions changes only the stored facing.
   virtual void SetFaceDir(FaceDir dir);
   virtual void FaceToObj(const ZRBaseObject& obj);
+
+  // Kills both pop tweens where they stand.
+  void StopAllAction();
+  // A pop-in or pop-out is running.
+  bool IsPopping() const;
 
   // The record onto the scene object: name, world position, world rotation, local scale.
   void init();

@@ -94,11 +94,57 @@ TEST_F(ZRBaseObjectTest, InitPlacesTheObjectAndSaveDataReadsItBack) {
   ExpectNear(obj->myData->Rotation(), {0, 270, 0});
 }
 
-TEST_F(ZRBaseObjectTest, ShowAndHideSwitchTheObject) {
+// 0.3 s a half at the default tuning, at 60 frames a second.
+constexpr int kHalfPopFrames = 18;
+
+TEST_F(ZRBaseObjectTest, ShowPopsInFromNothingPastFullSizeAndSettles) {
+  ZRBaseObject* obj = Make();
+  obj->gameObject()->SetActive(false);
+  obj->OnShow();
+  EXPECT_TRUE(obj->gameObject()->activeSelf());
+  EXPECT_EQ(obj->transform()->localScale().x, 0.0f);
+  world_.RunFrames(kHalfPopFrames);
+  EXPECT_NEAR(obj->transform()->localScale().y, 1.2f, 1e-4f);
+  world_.RunFrames(kHalfPopFrames + 1);
+  EXPECT_FLOAT_EQ(obj->transform()->localScale().z, 1.0f);
+  EXPECT_FALSE(obj->IsPopping());
+}
+
+TEST_F(ZRBaseObjectTest, HidePopsOutAndThenSwitchesTheObjectOff) {
   ZRBaseObject* obj = Make();
   obj->OnHide();
+  EXPECT_TRUE(obj->gameObject()->activeSelf()) << "it pops out first";
+  world_.RunFrames(2 * kHalfPopFrames - 2);
+  EXPECT_TRUE(obj->gameObject()->activeSelf());
+  world_.RunFrames(3);
   EXPECT_FALSE(obj->gameObject()->activeSelf());
+  EXPECT_EQ(obj->transform()->localScale().x, 0.0f);
+}
+
+TEST_F(ZRBaseObjectTest, APopInCancelsARunningPopOutAndTheReverse) {
+  ZRBaseObject* obj = Make();
+  obj->OnHide();
+  world_.RunFrames(10);
   obj->OnShow();
+  world_.RunFrames(4 * kHalfPopFrames);
+  EXPECT_TRUE(obj->gameObject()->activeSelf()) << "the pop-out's switch-off was cancelled";
+  EXPECT_FLOAT_EQ(obj->transform()->localScale().x, 1.0f);
+
+  obj->OnShow();
+  world_.RunFrames(10);
+  obj->OnHide();
+  world_.RunFrames(4 * kHalfPopFrames);
+  EXPECT_FALSE(obj->gameObject()->activeSelf());
+}
+
+TEST_F(ZRBaseObjectTest, StopAllActionFreezesAPopWhereItStands) {
+  ZRBaseObject* obj = Make();
+  obj->OnHide();
+  world_.RunFrames(kHalfPopFrames + 5);
+  obj->StopAllAction();
+  const float frozen = obj->transform()->localScale().x;
+  world_.RunFrames(2 * kHalfPopFrames);
+  EXPECT_EQ(obj->transform()->localScale().x, frozen);
   EXPECT_TRUE(obj->gameObject()->activeSelf());
 }
 
