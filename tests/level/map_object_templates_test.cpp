@@ -58,9 +58,7 @@ void ExpectBuildsAsListed(TemplateWorld& w, const MapTemplateInfo& info) {
     EXPECT_EQ(line.level, engine::LogLevel::Info) << "while building: " << line.text;
   EXPECT_EQ(root->name(), info.id);
 
-  // The hero's component is not written yet; once "Player" is registered the template must carry it.
-  std::vector<std::string> expected{std::string(MapObjectClassName(info.objectClass))};
-  if (info.objectClass == MapObjectClass::Player && !registry.Find("Player")) expected.clear();
+  const std::vector<std::string> expected{std::string(MapObjectClassName(info.objectClass))};
   EXPECT_EQ(MapObjectClassesOn(*root, registry), expected);
   for (engine::GameObject* object : Subtree(*root)) {
     if (object == root) continue;
