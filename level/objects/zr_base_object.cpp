@@ -36,29 +36,27 @@ void ZRBaseObject::OnShow() {
   if (!object) return;
   object->SetActive(true);
   transform()->SetLocalScale({0, 0, 0});
-  engine::TweenManager& tweens = world().Get<engine::TweenManager>();
-  tweens.Kill(PopId("hide", *object));
-  const float seconds = GameSetting::Instance().blockShowTime;
-  tweens.CreateSequence()
-      .Append(engine::TweenScale(transform(), 1.2f, seconds))
-      .Append(engine::TweenScale(transform(), 1.0f, seconds))
-      .SetId(PopId("show", *object));
+  Pop("show", "hide", 1.0f, GameSetting::Instance().blockShowTime);
 }
 
 void ZRBaseObject::OnHide() {
   engine::GameObject* object = gameObject();
   if (!object) return;
   transform()->SetLocalScale({1, 1, 1});
-  engine::TweenManager& tweens = world().Get<engine::TweenManager>();
-  tweens.Kill(PopId("show", *object));
-  const float seconds = GameSetting::Instance().blockHideTime;
-  tweens.CreateSequence()
-      .Append(engine::TweenScale(transform(), 1.2f, seconds))
-      .Append(engine::TweenScale(transform(), 0.0f, seconds))
+  Pop("hide", "show", 0.0f, GameSetting::Instance().blockHideTime)
       .AppendCallback([target = engine::Handle<engine::GameObject>(object)] {
         if (target) target->SetActive(false);
-      })
-      .SetId(PopId("hide", *object));
+      });
+}
+
+engine::SequenceRef ZRBaseObject::Pop(const char* id, const char* opposite, float endScale, float halfSeconds) {
+  engine::TweenManager& tweens = world().Get<engine::TweenManager>();
+  tweens.Kill(PopId(opposite, *gameObject()));
+  engine::SequenceRef pop = tweens.CreateSequence();
+  pop.Append(engine::TweenScale(transform(), 1.2f, halfSeconds))
+      .Append(engine::TweenScale(transform(), endScale, halfSeconds))
+      .SetId(PopId(id, *gameObject()));
+  return pop;
 }
 
 void ZRBaseObject::StopAllAction() {

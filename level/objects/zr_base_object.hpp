@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/tween/sequence_ref.hpp"
 #include "level/face_dir.hpp"
 #include "level/objects/zr_base_object_data.hpp"
 #include "data/records/grid_pos.hpp"
@@ -55,4 +56,9 @@ class ZRBaseObject : public engine::Component {
   void init();
   // The scene object's world placement and local scale back into the record.
   void SaveData();
+
+ private:
+  // Scale to 1.2, then on to endScale, each half over halfSeconds, as tween id + instance
+  // id; the opposite pop of the object is killed first.
+  engine::SequenceRef Pop(const char* id, const char* opposite, float endScale, float halfSeconds);
 };
