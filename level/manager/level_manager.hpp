@@ -5,6 +5,7 @@
 // The ground layer holds the tiles the hero walks on (ground, roads, doors); the game layer
 // what stands on a cell (the hero, enemies, chests, story points). A layer maps a cell to one
 // object; an object wider than one cell is filed under every cell it covers.
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -65,6 +66,7 @@ class LevelManager : public Singleton<LevelManager> {
   // A newer pop of an object supersedes its pending one: each pop, and each change of
   // visibility made at once, takes a new ticket, and a waiting pop whose ticket is no longer
   // the object's latest does nothing when it wakes.
+  static int PopKey(const ZRBaseObject& obj);
   std::uint64_t TakePopTicket(const ZRBaseObject& obj);
   void ShowAtOnce(ZRBaseObject& obj);
   void HideAtOnce(ZRBaseObject& obj);

@@ -138,15 +138,16 @@ void LevelManager::ShowGridObj(ZRBaseObject* obj, float delay) { StartPop(obj, d
 
 void LevelManager::HideGridObj(ZRBaseObject* obj, float delay) { StartPop(obj, delay, false); }
 
-std::uint64_t LevelManager::TakePopTicket(const ZRBaseObject& obj) {
-  const int key = obj.gameObject() ? obj.gameObject()->instanceId() : 0;
-  return popTickets_[key] = ++nextPopTicket_;
+int LevelManager::PopKey(const ZRBaseObject& obj) {
+  return obj.gameObject() ? obj.gameObject()->instanceId() : 0;
 }
+
+std::uint64_t LevelManager::TakePopTicket(const ZRBaseObject& obj) { return popTickets_[PopKey(obj)] = ++nextPopTicket_; }
 
 void LevelManager::StartPop(ZRBaseObject* obj, float delay, bool show) {
   if (!obj) return;
   const std::uint64_t ticket = TakePopTicket(*obj);
-  const int key = obj->gameObject() ? obj->gameObject()->instanceId() : 0;
+  const int key = PopKey(*obj);
   auto pop = [](LevelManager* self, engine::Handle<ZRBaseObject> target, float seconds, bool in, int id,
                 std::uint64_t mine) -> engine::Routine {
     co_await engine::WaitSeconds(seconds);
