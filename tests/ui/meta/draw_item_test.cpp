@@ -59,6 +59,14 @@ class DrawItemTest : public ::testing::Test {
     bool replaced = false;
     bool operator==(const Seen&) const = default;
   };
+  // A prize or drop and what its cell shows.
+  struct LookCase {
+    const char* name;
+    ItemType type;
+    const char* id;
+    Seen seen;
+  };
+
   Seen Look(DrawItem* cell) {
     driver_.Frames(1);
     Seen seen;
@@ -110,13 +118,7 @@ TEST_F(DrawItemTest, TheTemplateHoldsTheNamedChildrenWithTheMarkerHidden) {
 }
 
 TEST_F(DrawItemTest, APrizeShowsItsRowsPictureRarityAndAmount) {
-  struct Case {
-    const char* name;
-    ItemType type;
-    const char* id;
-    Seen seen;
-  };
-  const Case cases[] = {
+  const LookCase cases[] = {
       {"coin prize", ItemType::Coin, "4", {"UI/Game/coin_large", "X 500", 1}},
       {"small coin prize", ItemType::Coin, "1", {"UI/Game/coin_small", "X 30", 0}},
       {"helmet", ItemType::Helmet, "1003", {"UI/Equip/helmet_03", "X 1", 1}},
@@ -126,7 +128,7 @@ TEST_F(DrawItemTest, APrizeShowsItsRowsPictureRarityAndAmount) {
       {"diamonds only by amount", ItemType::Diamond, "35", {"", "X 1", 0}},
       {"energy", ItemType::Energy, "5", {"", "X 1", 0}},
   };
-  for (const Case& c : cases) {
+  for (const LookCase& c : cases) {
     SCOPED_TRACE(c.name);
     DrawItem* cell = NewCell();
     cell->InitWithData(DrawData(c.type, c.id));
@@ -135,20 +137,14 @@ TEST_F(DrawItemTest, APrizeShowsItsRowsPictureRarityAndAmount) {
 }
 
 TEST_F(DrawItemTest, ADropGivesCurrenciesByAmountAndItemsByRow) {
-  struct Case {
-    const char* name;
-    ItemType type;
-    const char* id;
-    Seen seen;
-  };
-  const Case cases[] = {
+  const LookCase cases[] = {
       {"gold", ItemType::Coin, "120", {"UI/Game/DropGold", "X 120", 0}},
       {"diamonds", ItemType::Diamond, "35", {"UI/Game/DropDiamond", "X 35", 0}},
       {"helmet", ItemType::Helmet, "1003", {"UI/Equip/helmet_03", "X 1", 1}},
       {"skill", ItemType::Skill, "1024", {"UI/Skill/skill_1024", "X 1", 2}},
       {"door key", ItemType::DoorKey, "7", {"", "X 1", 0}},
   };
-  for (const Case& c : cases) {
+  for (const LookCase& c : cases) {
     SCOPED_TRACE(c.name);
     DrawItem* cell = NewCell();
     cell->InitWithDropTypeAndId(c.type, c.id);
