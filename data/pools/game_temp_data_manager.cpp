@@ -41,7 +41,12 @@ void ListPool(const GameTempDataManager::DropPool& dropPool, const std::string& 
 
 }  // namespace
 
+void GameTempDataManager::EnsureTempData() {
+  if (!tempDataBuilt_) InitTempData();
+}
+
 void GameTempDataManager::InitTempData() {
+  tempDataBuilt_ = true;
   totalHelmetWeight = totalArmorWeight = totalArmsWeight = 0;
   totalDrawCoinWeight = 0;
   dropHelmetList.clear();

@@ -54,6 +54,9 @@ class GameTempDataManager final : public Singleton<GameTempDataManager> {
   // Rebuilds every table-derived pool; the level drop lists are emptied with their totals
   // (the next level load builds them). Running it twice gives the same pools as once.
   void InitTempData();
+  // InitTempData unless it ran in this world already (a run that starts in a level).
+  void EnsureTempData();
+  bool tempDataBuilt() const { return tempDataBuilt_; }
   // The drop lists of a level from its row's DropPool ids (split on ","); each item once, in
   // pool order. Logs the three lengths. Null (a level without a LevelInfoTemplate row) keeps
   // the previous lists.
@@ -73,6 +76,7 @@ class GameTempDataManager final : public Singleton<GameTempDataManager> {
   float GetRealCoinDrawProb(float maxProb) const;
 
  private:
+  bool tempDataBuilt_ = false;
   template <class Table>
   const Table* PickFromDropList(const std::vector<std::string>& list, float total);
   float NextRandom();

@@ -1,7 +1,6 @@
 #include "level/authoring/level_validator.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -11,6 +10,7 @@
 #include "level/footprint.hpp"
 #include "level/map_item_type.hpp"
 #include "level/split_list.hpp"
+#include "level/trigger_param.hpp"
 
 namespace {
 
@@ -21,23 +21,9 @@ std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"
 
 std::string CellText(GridPos cell) { return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")"; }
 
-std::optional<int> ParseInt(std::string_view text) {
-  int value = 0;
-  if (text.empty()) return std::nullopt;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
+std::optional<int> ParseInt(std::string_view text) { return ParseTriggerInt(text); }
 
-// "a_b" with two integers.
-std::optional<std::pair<int, int>> ParsePair(std::string_view text) {
-  const std::size_t cut = text.find('_');
-  if (cut == std::string_view::npos) return std::nullopt;
-  const std::optional<int> a = ParseInt(text.substr(0, cut));
-  const std::optional<int> b = ParseInt(text.substr(cut + 1));
-  if (!a || !b) return std::nullopt;
-  return std::pair{*a, *b};
-}
+std::optional<std::pair<int, int>> ParsePair(std::string_view text) { return ParseTriggerPair(text); }
 
 enum class Layer { None, Ground, Game };
 

@@ -5,7 +5,10 @@
 #include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/core/world.hpp"
+#include "framework/audio/sample_sound_2d.hpp"
 #include "framework/io/data_stream.hpp"
+#include "framework/platform/haptics.hpp"
 #include "level/manager/level_manager.hpp"
 #include "level/map_item_type.hpp"
 
@@ -30,12 +33,63 @@ bool Door::IsOpen() const {
   return progress && progress->CheckDoorIsOpen(getDoorId());
 }
 
+void Door::PlayState(const char* state) {
+  if (!gameObject()) return;
+  if (engine::Animator* animator = gameObject()->GetComponentInChildren<engine::Animator>(true)) animator->Play(state);
+}
+
+void Door::CreateKeyTipsPanel(ED_Void createDoneCb) {
+  if (IsOpen()) {
+    if (createDoneCb) createDoneCb();
+    return;
+  }
+  _keysTipPanel.Create(*this, needKeyId, std::move(createDoneCb));
+}
+
+void Door::DestroyKeyTipsPanel() { _keysTipPanel.Destroy(); }
+
+void Door::OnShow() {
+  ZRBaseObject::OnShow();
+  if (!IsOpen()) {
+    CreateKeyTipsPanel({});
+    return;
+  }
+  PlayState("door_idle");
+  itemtype = static_cast<int>(MapItemType::Road);
+}
+
+void Door::OnHide() {
+  ZRBaseObject::OnHide();
+  DestroyKeyTipsPanel();
+}
+
+bool Door::CheckCanOpen() {
+  LevelData* progress = RecordUtil::levelData();
+  if (!progress || !progress->CheckHasDoorKey(needKeyId)) {
+    SampleSound2D::PlayEffect("Key_N");
+    _keysTipPanel.Show(needKeyId, 2);
+    return false;
+  }
+  SampleSound2D::PlayEffect("Key_Y");
+  _keysTipPanel.Show(needKeyId, 1);
+  progress->OpenDoor(getDoorId(), needKeyId);
+  Invoke("open door", kOpenDelay, [this] {
+    SampleSound2D::PlayEffect("OpenDoor");
+    SampleSound2D::PlayEffect("OpenDoor02", false, kSecondSoundDelay, 1.0f);
+    TapticImpact(world(), TapticImpactType::Heavy);
+    PlayState("door_open");
+    itemtype = static_cast<int>(MapItemType::Road);
+    DestroyKeyTipsPanel();
+  });
+  return true;
+}
+
 void Door::SetDoorModelActive(bool isActive) {
   if (!transform()) return;
   engine::Transform* model = transform()->Find("door");
   if (!model) return;
   model->gameObject()->SetActive(isActive);
   if (!isActive || !IsOpen()) return;
-  if (engine::Animator* animator = gameObject()->GetComponentInChildren<engine::Animator>(true)) animator->Play("door_idle");
+  PlayState("door_idle");
   itemtype = static_cast<int>(MapItemType::Road);
 }

@@ -1,0 +1,24 @@
+#include "level/manager/level_manager_link.hpp"
+
+#include "combat/player.hpp"
+#include "level/manager/level_manager.hpp"
+#include "ui/level/fight_panel.hpp"
+#include "ui/level/keys_panel.hpp"
+
+void LevelManagerLink::OnPlayerLevelUp() {
+  if (!manager_.player) return;
+  if (FightPanel* fight = FightPanel::Current(manager_.world())) {
+    fight->UpdatePlayerHp(true);
+    fight->RefreshPlayerHpLines();
+  }
+}
+
+void LevelManagerLink::HealPlayer(int hp) {
+  if (Player* hero = manager_.player.get()) hero->SetHp(hero->Hp() + hp);
+}
+
+void LevelManagerLink::SetHasLevelUpEvent() { manager_.hasLevelUpEvent = true; }
+
+void LevelManagerLink::RefreshKeys() {
+  if (KeysPanel* keys = manager_.keysPanel.get()) keys->RefreshShow();
+}

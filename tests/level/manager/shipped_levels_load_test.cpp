@@ -1,0 +1,63 @@
+// Every shipped level starts in the level scene, shows the hero with the cells around it and
+// the floor banner, and leaves nothing behind when the player goes home.
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "level/map_item_type.hpp"
+#include "level/manager/level_scene_fixture.hpp"
+#include "ui/level/floor_title.hpp"
+
+namespace {
+
+using level_scene_test::LevelSceneTest;
+
+std::vector<int> ShippedLevelIds() {
+  std::vector<int> ids;
+  for (const auto& entry : std::filesystem::directory_iterator(GRIDBLADE_SOURCE_LEVELS_DIR)) {
+    const std::string stem = entry.path().stem().string();
+    if (stem.starts_with("level") && entry.path().extension() == ".json") ids.push_back(std::stoi(stem.substr(5)));
+  }
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+class ShippedLevelLoad : public LevelSceneTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ShippedLevelLoad, LoadsShowsAndUnloads) {
+  const int id = GetParam();
+  std::optional<LevelFile> file = MapDataTools::LoadLevelFile(id);
+  ASSERT_TRUE(file.has_value());
+  StartScene(id);
+
+  ASSERT_NE(Hero(), nullptr);
+  EXPECT_EQ(manager_->currentLevelId, id);
+  // One object per record; chests of a finished tutorial step and shown stories would go.
+  EXPECT_EQ(manager_->allObject.size(), file->objects.size());
+  ASSERT_TRUE(d_.RunUntil([&] { return d_.world().FindObjectOfType<FloorTitle>() != nullptr; }, 3.0f))
+      << "the banner comes a second after the hero";
+  RunUntilShown();
+  EXPECT_EQ(d_.world().FindObjectOfType<FloorTitle>(), nullptr) << "the banner is gone";
+  EXPECT_TRUE(Hero()->gameObject()->activeInHierarchy());
+  const GridPos hero = HeroCell();
+  const ZRBaseObject* ground = manager_->GetZRObjectFromGroundLayer(hero.x, hero.y);
+  ASSERT_NE(ground, nullptr);
+  EXPECT_TRUE(ground->gameObject()->activeInHierarchy()) << "the hero's own tile shows";
+  EXPECT_FALSE(manager_->curActiveGroundObjDic.empty());
+  EXPECT_EQ(manager_->GetZRObjectFromGameLayer(hero.x, hero.y), Hero()) << "the hero is filed where it stands";
+  EXPECT_TRUE(Logged("Player CheckAround ignoreTrigger:true")) << "control reaches the hero";
+  EXPECT_EQ(Errors(), std::vector<std::string>{});
+
+  engine::Handle<engine::GameObject> heroObject(Hero()->gameObject());
+  ASSERT_TRUE(d_.world().Get<engine::SceneManager>().LoadScene("HomeScene"));
+  d_.Frames(3);
+  EXPECT_FALSE(heroObject) << "the hero goes with its scene";
+  EXPECT_EQ(d_.world().Find("GameScene"), nullptr);
+  EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelLoad, ::testing::ValuesIn(ShippedLevelIds()),
+                         [](const auto& param) { return "level" + std::to_string(param.param); });
+
+}  // namespace
