@@ -1,5 +1,6 @@
 #include "level/authoring/level_compiler.hpp"
 
+#include "level/authoring/level_map.hpp"
 #include "level/authoring/level_source_json.hpp"
 #include "level/authoring/level_tables.hpp"
 #include "level/authoring/level_validator.hpp"
@@ -18,7 +19,15 @@ LevelBuild CompileLevelJson(const nlohmann::json& json, const TemplateManifest& 
     build.errors = std::move(check.errors);
     return build;
   }
-  build.bytes = CompileLevelSource(parse.source);
+  engine::Bytes bytes = CompileLevelSource(parse.source);
+  // The keys are checked on the compiled level, walked as the hero would walk it.
+  engine::Result<LevelFile> compiled = ReadLevelFile(bytes, manifest);
+  if (!compiled) {
+    build.errors.push_back("the compiled level does not read back: " + compiled.error());
+    return build;
+  }
+  build.errors = FindUnreachableDoorKeys(*compiled);
+  if (build.ok()) build.bytes = std::move(bytes);
   return build;
 }
 
