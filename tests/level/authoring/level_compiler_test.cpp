@@ -162,6 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFixture{"broken_story_id", "story '999' has no row in MainStoryTemplate"},
         BrokenFixture{"broken_enemy_levels", "enemy level 11 (of 9 to 12) has no row in EnemyTemplate"},
         BrokenFixture{"broken_door_key", "door key \"03\" is not obtainable: no enemy of the level carries it"},
+        BrokenFixture{"broken_key_behind_door", "its key \"02\" cannot be got before the door"},
         BrokenFixture{"broken_grid_legend", "grid row 0 column 1: 'x' is not in the legend"},
         BrokenFixture{"broken_no_layers", "level: 0 GroundLayer containers, not one"}),
     [](const ::testing::TestParamInfo<BrokenFixture>& p) { return std::string(p.param.file); });

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animator.hpp"
 #include "level/manager/level_scene_fixture.hpp"
 #include "level/objects/road.hpp"
 
@@ -54,6 +55,24 @@ TEST_F(LevelSceneTest, TheMarkAvoidsTriggersTheHeroAndWhatStandsBesideIt) {
   StartScene(10002);
   EXPECT_FALSE(manager_->lastEventRoad);
   EXPECT_EQ(manager_->lastEventRange, 10) << "the range is used though no road was free";
+}
+
+TEST_F(LevelSceneTest, ARemovedMarkGoesOnTimeEvenWhenItsRoadIsHidden) {
+  UseSource(10002, LevelSource({10, 10}, RoadField({0, 0}, {20, 20})));
+  StartScene(10002);
+  Road* road = manager_->lastEventRoad.get();
+  ASSERT_NE(road, nullptr);
+  engine::Handle<engine::GameObject> mark = road->eventMarkGo;
+  ASSERT_TRUE(mark);
+  road->RemoveEvent();
+  EXPECT_FALSE(road->isEventTrigger);
+  EXPECT_FALSE(manager_->lastEventRoad);
+  EXPECT_EQ(mark->GetComponent<engine::Animator>()->currentStateName(), "marki_in");
+  road->gameObject()->SetActive(false);  // walked out of sight meanwhile
+  d_.Advance(1.1f);
+  EXPECT_FALSE(mark);
+  road->RemoveEvent();  // no mark left: nothing to do
+  EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 class NoMarkLevel : public LevelSceneTest, public ::testing::WithParamInterface<int> {};

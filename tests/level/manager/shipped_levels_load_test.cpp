@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/pools/game_temp_data_manager.hpp"
 #include "level/map_item_type.hpp"
 #include "level/manager/level_scene_fixture.hpp"
 #include "ui/level/floor_title.hpp"
@@ -55,6 +56,35 @@ TEST_P(ShippedLevelLoad, LoadsShowsAndUnloads) {
   EXPECT_FALSE(heroObject) << "the hero goes with its scene";
   EXPECT_EQ(d_.world().Find("GameScene"), nullptr);
   EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// A new player goes from home into the tutorial level and back, as the menus take them.
+TEST_F(LevelSceneTest, HomeToTheLevelAndHomeAgain) {
+  engine::SceneManager& scenes = d_.world().Get<engine::SceneManager>();
+  ASSERT_TRUE(scenes.LoadScene("HomeScene"));
+  d_.Frames(2);
+  StartScene(10000);
+  RunUntilShown();
+  ASSERT_NE(Hero(), nullptr);
+  ASSERT_TRUE(scenes.LoadScene("HomeScene"));
+  d_.Frames(3);
+  StartScene(10001);
+  RunUntilShown();
+  EXPECT_EQ(manager_->currentLevelId, 10001);
+  ASSERT_TRUE(scenes.LoadScene("HomeScene"));
+  d_.Frames(3);
+  EXPECT_EQ(d_.world().activeSceneName(), "HomeScene");
+  EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// A run that starts in a level (the saved map) finds the equipment pools built for it.
+TEST_F(LevelSceneTest, TheDropPoolsAreBuiltWhenTheRunStartsInALevel) {
+  StartScene(10001);
+  const GameTempDataManager* pools = GameTempDataManager::Instance();
+  ASSERT_NE(pools, nullptr);
+  EXPECT_TRUE(pools->tempDataBuilt());
+  EXPECT_FALSE(pools->dropArmsList.empty() && pools->dropArmorList.empty() && pools->dropHelmetList.empty());
+  EXPECT_GT(pools->skillSlotDict.size(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelLoad, ::testing::ValuesIn(ShippedLevelIds()),
