@@ -46,6 +46,8 @@ struct LevelInfoTemplate;
 class LevelManager : public Singleton<LevelManager> {
  public:
   static constexpr const char* kTypeName = "LevelManager";
+  // Where the map objects' templates are, by template id.
+  static constexpr const char* kMapObjFolder = "Entities/Prefabs/MapObj/";
 
   using ObjectDic = std::unordered_map<GridPos, engine::Handle<ZRBaseObject>>;
 

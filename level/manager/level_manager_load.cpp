@@ -38,7 +38,6 @@
 
 namespace {
 
-constexpr const char* kTemplateFolder = "Entities/Prefabs/MapObj/";
 constexpr const char* kHomeScene = "HomeScene";
 
 int Code(MapItemType type) { return static_cast<int>(type); }
@@ -70,7 +69,7 @@ bool LevelManager::LoadLevel(int levelNo, bool needLoading, PlayerEnterPosType p
   if (!fault) {
     engine::TemplateLibrary& templates = world().Get<engine::TemplateLibrary>();
     for (const std::string& id : TemplatesOf(*file))
-      if (!templates.Load(kTemplateFolder + id)) {
+      if (!templates.Load(kMapObjFolder + id)) {
         fault = "its template " + id + " is missing";
         break;
       }
@@ -190,7 +189,7 @@ ZRBaseObject* LevelManager::BuildRecordObject(const LevelObjectRecord& record) {
       id = chests[chestIndex];
     }
   }
-  engine::GameObject* object = engine::Instantiate(world(), kTemplateFolder + id, nullptr, false);
+  engine::GameObject* object = engine::Instantiate(world(), kMapObjFolder + id, nullptr, false);
   if (!object) {
     world().log().Error(std::to_string(kind) + "/" + id + " is null!");
     return nullptr;

@@ -12,11 +12,6 @@
 #include "engine/scene/template_library.hpp"
 #include "level/manager/level_manager.hpp"
 
-namespace {
-
-constexpr const char* kTemplateFolder = "Entities/Prefabs/MapObj/";
-
-}  // namespace
 
 void LevelManager::AddNeedRebornEnemy(const RebornEnemyInfo& info) { needRebornEnemyList.push_back(info); }
 
@@ -29,7 +24,7 @@ void LevelManager::CheckRebornEnemy() {
   needRebornEnemyList.clear();
   engine::TemplateLibrary& templates = world().Get<engine::TemplateLibrary>();
   for (RebornEnemyInfo& info : queue) {
-    if (!templates.Load(kTemplateFolder + info.templateName)) {
+    if (!templates.Load(kMapObjFolder + info.templateName)) {
       // It could never come back and would wait for ever.
       world().log().Error("respawn: no enemy template " + info.templateName + "; the enemy at (" +
                           std::to_string(info.x) + ", " + std::to_string(info.y) + ") does not come back");
@@ -55,7 +50,7 @@ bool LevelManager::AddEnemyToLevel(int posX, int posY, const std::string& templa
   }
   if (GetZRObjectFromGameLayer(posX, posY)) return false;
   engine::Transform* root = _gameObjRoot ? _gameObjRoot->transform() : nullptr;
-  engine::GameObject* object = engine::Instantiate(world(), kTemplateFolder + templateName, root, false);
+  engine::GameObject* object = engine::Instantiate(world(), kMapObjFolder + templateName, root, false);
   if (!object) return false;
   auto* enemy = object->GetComponent<Enemy>();
   if (!enemy) {

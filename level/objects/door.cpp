@@ -2,7 +2,6 @@
 
 #include "data/records/level_data.hpp"
 #include "data/records/record_util.hpp"
-#include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/core/world.hpp"
@@ -33,11 +32,6 @@ bool Door::IsOpen() const {
   return progress && progress->CheckDoorIsOpen(getDoorId());
 }
 
-void Door::PlayState(const char* state) {
-  if (!gameObject()) return;
-  if (engine::Animator* animator = gameObject()->GetComponentInChildren<engine::Animator>(true)) animator->Play(state);
-}
-
 void Door::CreateKeyTipsPanel(ED_Void createDoneCb) {
   if (IsOpen()) {
     if (createDoneCb) createDoneCb();
@@ -54,7 +48,7 @@ void Door::OnShow() {
     CreateKeyTipsPanel({});
     return;
   }
-  PlayState("door_idle");
+  PlayAnimatorState("door_idle");
   itemtype = static_cast<int>(MapItemType::Road);
 }
 
@@ -77,7 +71,7 @@ bool Door::CheckCanOpen() {
     SampleSound2D::PlayEffect("OpenDoor");
     SampleSound2D::PlayEffect("OpenDoor02", false, kSecondSoundDelay, 1.0f);
     TapticImpact(world(), TapticImpactType::Heavy);
-    PlayState("door_open");
+    PlayAnimatorState("door_open");
     itemtype = static_cast<int>(MapItemType::Road);
     DestroyKeyTipsPanel();
   });
@@ -90,6 +84,6 @@ void Door::SetDoorModelActive(bool isActive) {
   if (!model) return;
   model->gameObject()->SetActive(isActive);
   if (!isActive || !IsOpen()) return;
-  PlayState("door_idle");
+  PlayAnimatorState("door_idle");
   itemtype = static_cast<int>(MapItemType::Road);
 }

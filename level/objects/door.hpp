@@ -36,6 +36,5 @@ class Door : public ZRBaseObject, public DoorTail {
   void OnDestroy() override { DestroyKeyTipsPanel(); }
 
  private:
-  void PlayState(const char* state);
   KeyBubble _keysTipPanel;
 };

@@ -3,7 +3,6 @@
 #include "combat/fight_manager.hpp"
 #include "data/records/level_data.hpp"
 #include "data/records/record_util.hpp"
-#include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/core/world.hpp"
@@ -12,15 +11,6 @@
 #include "framework/platform/haptics.hpp"
 #include "framework/ui/panel_manager.hpp"
 #include "ui/level/drop_panel.hpp"
-
-namespace {
-
-void PlayState(engine::GameObject* object, const char* state) {
-  if (!object) return;
-  if (engine::Animator* animator = object->GetComponentInChildren<engine::Animator>(true)) animator->Play(state);
-}
-
-}  // namespace
 
 void Treasure::Serialize(DataStream& writer) const {
   ZRBaseObject::Serialize(writer);
@@ -50,7 +40,7 @@ void Treasure::DestroyKeyTipsPanel() { _keysTipPanel.Destroy(); }
 void Treasure::OnShow() {
   ZRBaseObject::OnShow();
   if (isOpen) {
-    PlayState(gameObject(), "idle");
+    PlayAnimatorState("idle");
     SetMiniTreasureShown(false);
     return;
   }
@@ -87,7 +77,7 @@ void Treasure::CreateDropPanel() {
 void Treasure::Open() {
   SampleSound2D::PlayEffect("openTreasure");
   TapticImpact(world(), TapticImpactType::Heavy);
-  PlayState(gameObject(), "open");
+  PlayAnimatorState("open");
   Invoke("open treasure", kLightDelay, [this] {
     SampleSound2D::PlayEffect("TreasureLight");
     DestroyKeyTipsPanel();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "data/config/game_setting.hpp"
@@ -57,6 +58,11 @@ engine::SequenceRef ZRBaseObject::Pop(const char* id, const char* opposite, floa
       .Append(engine::TweenScale(transform(), endScale, halfSeconds))
       .SetId(PopId(id, *gameObject()));
   return pop;
+}
+
+void ZRBaseObject::PlayAnimatorState(const char* state) {
+  if (!gameObject()) return;
+  if (engine::Animator* animator = gameObject()->GetComponentInChildren<engine::Animator>(true)) animator->Play(state);
 }
 
 void ZRBaseObject::StopAllAction() {

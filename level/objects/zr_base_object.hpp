@@ -47,6 +47,9 @@ class ZRBaseObject : public engine::Component {
   virtual void SetFaceDir(FaceDir dir);
   virtual void FaceToObj(const ZRBaseObject& obj);
 
+  // The first animator of the object or below it (inactive ones included) plays `state`.
+  void PlayAnimatorState(const char* state);
+
   // Kills both pop tweens where they stand.
   void StopAllAction();
   // A pop-in or pop-out is running.
