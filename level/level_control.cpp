@@ -27,6 +27,10 @@ void LevelControl::Update() {
   if (manager && progress && manager->updateLevelTime) progress->totalUseTime += world().time().deltaTime;
 }
 
+void LevelControl::OnDestroy() {
+  if (LevelManager* manager = LevelManager::Instance()) manager->StopLevelSteps();
+}
+
 void LevelControl::LoadLevel(int level) {
   RecordUtil::CheckFirstChargeExtraTimeLimit();
   // The drop pools and skill lists are built by the home screen; a run that starts here

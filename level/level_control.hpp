@@ -19,4 +19,6 @@ class LevelControl : public engine::Component {
  protected:
   void Start() override;
   void Update() override;
+  // The scene is left: the level's waiting steps end with it.
+  void OnDestroy() override;
 };

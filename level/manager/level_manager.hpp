@@ -110,6 +110,9 @@ class LevelManager : public Singleton<LevelManager> {
   bool LoadLevel(int levelNo, bool needLoading, PlayerEnterPosType playerPosType, bool groundShowAnim);
   void LevelRestart();
   void Reset();
+  // Ends what the manager still has waiting for the level in play (the load's and the entry's
+  // steps, the pop-ins): the level is being left.
+  void StopLevelSteps();
   // Builds the level's objects from its checked file; false when a template is missing (the
   // level then stands unplayable, without a hero).
   bool ReloadScene(const LevelFile& level);

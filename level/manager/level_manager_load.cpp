@@ -136,9 +136,7 @@ void LevelManager::Reset() {
   allTransList.clear();
   ResetGrid();
   needRebornEnemyList.clear();
-  // The previous level's waiting pops and delayed steps end with it.
-  StopAllRoutines();
-  CancelAllInvokes();
+  StopLevelSteps();
   if (player) {
     // Out of the level's tree first, so that clearing the level root does not meet it again.
     engine::GameObject* hero = player->gameObject();
@@ -147,6 +145,12 @@ void LevelManager::Reset() {
     world().Destroy(hero);
   }
   player = {};
+}
+
+void LevelManager::StopLevelSteps() {
+  StopAllRoutines();
+  CancelAllInvokes();
+  ++loadSerial_;
 }
 
 engine::Transform* LevelManager::PrepareLevelRoot(const LevelFile& level) {

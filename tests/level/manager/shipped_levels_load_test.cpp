@@ -77,6 +77,16 @@ TEST_F(LevelSceneTest, HomeToTheLevelAndHomeAgain) {
   EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
+TEST_F(LevelSceneTest, LeavingDuringTheEntryLeavesNothingOfItBehind) {
+  StartScene(10001);
+  d_.Advance(0.3f);  // the view and the banner are still to come
+  log_.Clear();
+  ASSERT_TRUE(d_.world().Get<engine::SceneManager>().LoadScene("HomeScene"));
+  d_.Advance(3.0f);
+  EXPECT_EQ(d_.world().FindObjectOfType<FloorTitle>(), nullptr);
+  for (const engine::LogLine& line : log_.lines()) EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
+}
+
 // A run that starts in a level (the saved map) finds the equipment pools built for it.
 TEST_F(LevelSceneTest, TheDropPoolsAreBuiltWhenTheRunStartsInALevel) {
   StartScene(10001);
