@@ -21,8 +21,11 @@ constexpr std::array<const char*, 3> kTimeNames = {"_Start", "_Middle", "_End"};
 void GradientImage::Awake() { mMeshRender = gameObject()->GetComponent<engine::Renderer>(); }
 
 void GradientImage::Start() {
-  ColorIndex = 0;
-  world().log().Info("curentColorIndex" + std::to_string(0));
+  // A fade asked for before the first frame starts from preset 0 and keeps its own index.
+  if (!fade_) {
+    ColorIndex = 0;
+    world().log().Info("curentColorIndex" + std::to_string(0));
+  }
   ApplyPreset(0);
 }
 
@@ -65,9 +68,11 @@ engine::Routine GradientImage::Fade(int colorNo) {
   while (true) {
     t += world().time().fixedDeltaTime;
     const float k = std::min(t, 1.0f);
+    // The last step lands on the preset exactly, not within a rounding of it.
+    const bool last = k >= 1.0f;
     for (std::size_t i = 0; i < 3 && i < keys.size(); ++i) {
-      mpb.SetColor(kColorNames[i], engine::Lerp(fromColor[i], keys[i].color, k));
-      mpb.SetFloat(kTimeNames[i], fromTime[i] + (keys[i].time - fromTime[i]) * k);
+      mpb.SetColor(kColorNames[i], last ? keys[i].color : engine::Lerp(fromColor[i], keys[i].color, k));
+      mpb.SetFloat(kTimeNames[i], last ? keys[i].time : fromTime[i] + (keys[i].time - fromTime[i]) * k);
     }
     if (keys.size() > 1) mpb.SetColor(engine::Renderer::kColorProperty, mpb.GetColor(kColorNames[1]));
     if (mMeshRender) mMeshRender->SetPropertyBlock(mpb);

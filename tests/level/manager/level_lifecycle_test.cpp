@@ -116,6 +116,9 @@ TEST_F(LifecycleTest, TheBackdropFadesToThePresetAskedFor) {
   GradientImage* bg = manager_->_gameBg.get();
   ASSERT_NE(bg, nullptr);
   ASSERT_GE(bg->GradientArray.size(), 3u);
+  d_.Advance(1.2f);
+  EXPECT_EQ(bg->ColorIndex, 1) << "the saved normal backdrop, asked for at the scene's start";
+  EXPECT_EQ(bg->mpb.GetColor("_ColorMid"), bg->GradientArray[1].colorKeys()[1].color);
   manager_->ChangeBgIndex(2);
   d_.Advance(1.2f);
   EXPECT_EQ(bg->ColorIndex, 2);
