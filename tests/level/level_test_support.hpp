@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the level tests: a byte builder for golden level files that does not go through
 // DataStream, the shipped manifest, fixture files, and tables held in memory.
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -60,6 +62,17 @@ class Bytes {
  private:
   engine::Bytes bytes_;
 };
+
+// The ids of the shipped levels, "level<id>.json" in content/levels, in order.
+inline std::vector<int> ShippedLevelIds() {
+  std::vector<int> ids;
+  for (const auto& entry : std::filesystem::directory_iterator(GRIDBLADE_SOURCE_LEVELS_DIR)) {
+    const std::string stem = entry.path().stem().string();
+    if (stem.starts_with("level") && entry.path().extension() == ".json") ids.push_back(std::stoi(stem.substr(5)));
+  }
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
 
 inline std::filesystem::path FixturePath(const std::string& name) {
   return std::filesystem::path(GRIDBLADE_LEVEL_FIXTURES_DIR) / name;

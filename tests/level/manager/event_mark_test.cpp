@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/anim/animator.hpp"
-#include "level/manager/level_scene_fixture.hpp"
+#include "tests/level/manager/level_scene_fixture.hpp"
 #include "level/objects/road.hpp"
 
 namespace {

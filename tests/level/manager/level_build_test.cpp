@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "combat/enemy.hpp"
-#include "level/manager/level_scene_fixture.hpp"
+#include "tests/level/manager/level_scene_fixture.hpp"
 #include "level/objects/random_obj.hpp"
 #include "level/objects/road.hpp"
 #include "level/objects/treasure.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "level/manager/level_scene_fixture.hpp"
+#include "tests/level/manager/level_scene_fixture.hpp"
 #include "level/objects/road.hpp"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "framework/helpers/game_helper_links.hpp"
 #include "framework/ui/loading_panel.hpp"
 #include "data/config/level_info_template.hpp"
-#include "level/manager/level_scene_fixture.hpp"
+#include "tests/level/manager/level_scene_fixture.hpp"
 #include "ui/level/keys_panel.hpp"
 
 namespace {

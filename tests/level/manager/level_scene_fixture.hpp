@@ -28,7 +28,7 @@
 #include "level/file/level_file_reader.hpp"
 #include "level/file/map_data_tools.hpp"
 #include "level/manager/level_manager.hpp"
-#include "level/level_test_support.hpp"
+#include "tests/level/level_test_support.hpp"
 
 namespace level_scene_test {
 

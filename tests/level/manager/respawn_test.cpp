@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "combat/enemy.hpp"
-#include "level/manager/level_scene_fixture.hpp"
+#include "tests/level/manager/level_scene_fixture.hpp"
 
 namespace {
 

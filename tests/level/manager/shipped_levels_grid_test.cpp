@@ -11,18 +11,11 @@
 #include "level/footprint.hpp"
 #include "level/manager/level_manager.hpp"
 #include "level/map_item_type.hpp"
+#include "tests/level/level_test_support.hpp"
 
 namespace {
 
-std::vector<int> ShippedLevelIds() {
-  std::vector<int> ids;
-  for (const auto& entry : std::filesystem::directory_iterator(GRIDBLADE_SOURCE_LEVELS_DIR)) {
-    const std::string stem = entry.path().stem().string();
-    if (stem.starts_with("level") && entry.path().extension() == ".json") ids.push_back(std::stoi(stem.substr(5)));
-  }
-  std::sort(ids.begin(), ids.end());
-  return ids;
-}
+using level_test::ShippedLevelIds;
 
 class ShippedLevelGrid : public ::testing::TestWithParam<int> {};
 

@@ -7,22 +7,14 @@
 
 #include "data/pools/game_temp_data_manager.hpp"
 #include "level/map_item_type.hpp"
-#include "level/manager/level_scene_fixture.hpp"
+#include "tests/level/manager/level_scene_fixture.hpp"
 #include "ui/level/floor_title.hpp"
 
 namespace {
 
 using level_scene_test::LevelSceneTest;
 
-std::vector<int> ShippedLevelIds() {
-  std::vector<int> ids;
-  for (const auto& entry : std::filesystem::directory_iterator(GRIDBLADE_SOURCE_LEVELS_DIR)) {
-    const std::string stem = entry.path().stem().string();
-    if (stem.starts_with("level") && entry.path().extension() == ".json") ids.push_back(std::stoi(stem.substr(5)));
-  }
-  std::sort(ids.begin(), ids.end());
-  return ids;
-}
+using level_test::ShippedLevelIds;
 
 class ShippedLevelLoad : public LevelSceneTest, public ::testing::WithParamInterface<int> {};
 

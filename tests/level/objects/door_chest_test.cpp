@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/anim/animator.hpp"
-#include "level/manager/level_scene_fixture.hpp"
+#include "tests/level/manager/level_scene_fixture.hpp"
 #include "level/objects/door.hpp"
 #include "level/objects/treasure.hpp"
 #include "ui/level/key_tips_panel.hpp"

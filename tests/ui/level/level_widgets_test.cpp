@@ -44,7 +44,8 @@ TEST_P(KeyBubbleStates, ShowTheKeyAndItsStatus) {
 
 INSTANTIATE_TEST_SUITE_P(Statuses, KeyBubbleStates,
                          ::testing::Values(BubbleCase{0, "Bubble_idle"}, BubbleCase{1, "Bubble_success"},
-                                           BubbleCase{2, "Bubble_fail"}, BubbleCase{7, "Bubble_idle"}));
+                                           BubbleCase{2, "Bubble_fail"}, BubbleCase{7, "Bubble_idle"}),
+                         [](const auto& param) { return "Status" + std::to_string(param.param.status); });
 
 TEST_F(LevelWidgets, TheFloorBannerShowsItsFloorAndGoesWhenItsAnimationEnds) {
   int done = 0;
