@@ -3,6 +3,7 @@
 #include "combat/enemy.hpp"
 #include "combat/player.hpp"
 #include "engine/scene/component_registry.hpp"
+#include "level/camera/register_camera_components.hpp"
 #include "level/objects/door.hpp"
 #include "level/objects/plain_map_objects.hpp"
 #include "level/objects/random_obj.hpp"
@@ -23,4 +24,5 @@ void RegisterLevelComponents(engine::ComponentRegistry& registry) {
   registry.Register<RandomObj>("RandomObj");
   registry.Register<Enemy>("Enemy");
   registry.Register<Player>("Player");
+  RegisterCameraComponents(registry);
 }
