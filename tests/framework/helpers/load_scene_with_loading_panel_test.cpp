@@ -1,9 +1,11 @@
 // Moving between scenes behind the loading overlay, one run at a time.
 #include <gtest/gtest.h>
 
+#include "engine/scene/component_registry.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/testing/driver.hpp"
 #include "framework/helpers/game_helper.hpp"
+#include "framework/register_game_components.hpp"
 #include "framework/ui/loading_panel.hpp"
 
 namespace {
@@ -15,6 +17,8 @@ class Runner : public engine::Component {};
 class LoadWithPanelTest : public ::testing::Test {
  protected:
   LoadWithPanelTest() {
+    // The scenes carry the game's own components, as in the game.
+    RegisterGameComponents(world().Get<engine::ComponentRegistry>());
     world().Get<engine::SceneManager>().LoadScene("HomeScene");
     d_.Frames(1);
   }
