@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "combat/player.hpp"
 #include "engine/core/world.hpp"
 #include "engine/tween/sequence_ref.hpp"
 #include "engine/tween/tween_manager.hpp"
@@ -9,7 +10,6 @@
 #include "framework/helpers/game_helper.hpp"
 #include "level/camera/mini_map_camera_follow.hpp"
 #include "level/manager/level_manager.hpp"
-#include "combat/player.hpp"
 
 namespace {
 
