@@ -6,6 +6,8 @@
 #include "engine/platform/log.hpp"
 #include "engine/platform/temp_directory.hpp"
 #include "level/authoring/level_compiler.hpp"
+#include "level/authoring/level_source.hpp"
+#include "level/authoring/level_source_json.hpp"
 #include "level/file/level_file_reader.hpp"
 #include "level/file/map_data_tools.hpp"
 #include "tests/level/level_test_support.hpp"
@@ -135,6 +137,12 @@ TEST(LevelFileRefusal, IllFormedTextThatStillFitsReadsAsReplacedAndWritesBack) {
     ASSERT_TRUE(again.ok()) << again.error();
     EXPECT_EQ(WriteLevelFile(*again), written);
     EXPECT_EQ(written.size(), file.get().size() - c.text.size() + c.readBytes);
+
+    // Its source form, as the level tool writes and reads it, compiles to the same bytes.
+    const LevelSource source = SourceFromLevelFile(*level);
+    const SourceParse parsed = ParseLevelSource(LevelSourceToJson(source), ShippedManifest());
+    ASSERT_TRUE(parsed.ok());
+    EXPECT_EQ(CompileLevelSource(parsed.source), CompileLevelSource(source));
   }
 }
 
