@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "engine/prefs/pref_store.hpp"
-#include "engine/prefs/pref_test_files.hpp"
 #include "engine/prefs/sqlite_db.hpp"
+#include "tests/engine/prefs/pref_test_files.hpp"
 
 namespace engine {
 namespace {

@@ -14,9 +14,9 @@
 #include "engine/ui/text.hpp"
 #include "engine/world/camera.hpp"
 #include "engine/world/camera_brain.hpp"
-#include "framework/app/app_test_world.hpp"
 #include "framework/ui/loading_panel.hpp"
 #include "framework/ui/panel_manager.hpp"
+#include "tests/framework/app/app_test_world.hpp"
 
 namespace {
 

@@ -72,6 +72,26 @@ TEST_F(LoadWithPanelTest, ASecondRunWhileOneIsGoingIsRefused) {
   EXPECT_EQ(overlays(), 0u);
 }
 
+TEST_F(LoadWithPanelTest, TheRunLastsUntilTheNewSceneHasComeIn) {
+  Runner* first = Start("LevelScene");
+  ASSERT_TRUE(d_.RunUntil([] { return GameHelper::preloadLevelSceneDone(); }));
+  d_.Frames(3);  // the routine has ended; the scene comes in about a second later
+  ASSERT_EQ(world().activeSceneName(), "HomeScene");
+  EXPECT_TRUE(GameHelper::loadingSceneRunning());
+
+  // A second run in that second, from another object or from the first one's own.
+  Start("HomeScene");
+  first->StartRoutine(GameHelper::LoadSceneWithLoadingPanel("HomeScene"));
+  EXPECT_EQ(log_.Count("LoadSceneWithLoadingPanel: a scene load is already running; \"HomeScene\" refused"), 2);
+  EXPECT_EQ(overlays(), 1u);
+  EXPECT_TRUE(GameHelper::preloadLevelSceneDone()) << "the refused runs touch nothing";
+
+  ASSERT_TRUE(Reach("LevelScene")) << "the held scene still comes in";
+  EXPECT_FALSE(GameHelper::loadingSceneRunning());
+  d_.Frames(60);
+  EXPECT_EQ(world().activeSceneName(), "LevelScene");
+}
+
 TEST_F(LoadWithPanelTest, AnUnknownSceneLogsRemovesTheOverlayAndEnds) {
   Start("NoSuchScene");
   EXPECT_TRUE(log_.Contains("no scene 'NoSuchScene'")) << "the scene manager's refusal";

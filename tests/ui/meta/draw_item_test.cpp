@@ -13,7 +13,6 @@
 #include "data/config/draw_coin_template.hpp"
 #include "data/config/helmet_template.hpp"
 #include "data/config/player_skill_template.hpp"
-#include "data/config/table_test_support.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "engine/testing/driver.hpp"
@@ -21,6 +20,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "framework/register_game_components.hpp"
+#include "tests/data/config/table_test_support.hpp"
 #include "ui/meta/draw_item.hpp"
 
 namespace {
