@@ -28,7 +28,7 @@ const WorldStyleTable& SdlFrameRenderer::worldStyles(World& world) {
   return *styles_;
 }
 
-void SdlFrameRenderer::Render(World& world) {
+void SdlFrameRenderer::Render(World& world, bool withInterface) {
   const Screen& screen = world.Get<Screen>();
   SdlPainter painter(renderer_, screen.width(), screen.height());
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -37,7 +37,8 @@ void SdlFrameRenderer::Render(World& world) {
   painter.Clear(worldList_.background);
   PaintWorld(painter);
 
-  CollectUiDrawList(world, uiList_);
+  uiList_.clear();
+  if (withInterface) CollectUiDrawList(world, uiList_);
   UiPaintContext context{painter, *text_, *textures_, world.services().resources.get()};
   for (const UiDrawItem& item : uiList_) PaintUiItem(item, context);
   painter.SetClip(nullptr);

@@ -37,7 +37,9 @@ class SdlFrameRenderer {
   void SetWorldStyles(WorldStyleTable styles) { styles_ = std::move(styles); }
   const WorldStyleTable& worldStyles(World& world);
 
-  void Render(World& world);
+  // The frame; without the interface it is the camera's view alone, as a capture of the
+  // world into a picture sees it.
+  void Render(World& world, bool withInterface = true);
 
   // What the last frame drew, for tests.
   const WorldDrawList& worldList() const { return worldList_; }

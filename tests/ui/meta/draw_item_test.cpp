@@ -20,7 +20,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "framework/register_game_components.hpp"
+#include "app/boot/register_game_components.hpp"
 #include "ui/meta/draw_item.hpp"
 
 namespace {
