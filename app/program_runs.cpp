@@ -19,8 +19,6 @@ namespace {
 using engine::World;
 using engine::testing::ScriptStage;
 
-constexpr double kStep = 1.0 / 60.0;
-
 int Fail(const std::string& why) {
   std::fprintf(stderr, "gridblade: %s\n", why.c_str());
   return 1;
@@ -58,7 +56,7 @@ int PlayScript(const std::string& file, World& world, GameFrames& frames, Script
                const std::filesystem::path& pictures) {
   std::optional<engine::testing::ParsedScript> script = ReadScript(file);
   if (!script) return Fail("cannot read the script " + file);
-  engine::testing::ScriptRunner runner(world, stage, pictures, kStep);
+  engine::testing::ScriptRunner runner(world, stage, pictures);
   std::optional<engine::testing::ScriptFailure> failure = runner.Run(*script);
   if (frames.startError()) return Fail(*frames.startError());
   if (failure) return Fail(file + " " + engine::testing::DescribeFailure(*failure));
@@ -76,6 +74,7 @@ class OffscreenStage final : public ScriptStage {
   OffscreenStage(World& world, GameFrames& frames) : world_(world), frames_(frames), renderer_(world.log()) {}
   bool Frame() override { return frames_(); }
   bool SavePicture(const std::filesystem::path& file) override { return renderer_.RenderToPng(world_, file); }
+  double FrameStep() const override { return FrameCapClock::StepFor(world_.time().targetFrameRate); }
 
  private:
   World& world_;
@@ -96,6 +95,8 @@ class WindowStage final : public ScriptStage {
     });
     return saved;
   }
+  // About a frame at the cap; measured frames vary.
+  double FrameStep() const override { return FrameCapClock::StepFor(host_.world().time().targetFrameRate); }
 
  private:
   engine::SdlHost& host_;
@@ -105,7 +106,7 @@ class WindowStage final : public ScriptStage {
 }  // namespace
 
 int RunOffscreen(const AppOptions& options) {
-  std::unique_ptr<World> world = MakeProgramWorld(options.seed, std::make_unique<engine::ManualClock>(kStep));
+  std::unique_ptr<World> world = MakeProgramWorld(options.seed, true);
   world->Get<engine::Screen>().SetSize(720, 1280);
   if (std::optional<std::string> why = StartGame(*world)) return Fail(*why);
   GameFrames frames(*world, [&] {
@@ -139,7 +140,7 @@ int RunOffscreen(const AppOptions& options) {
 int RunWindow(const AppOptions& options) {
   if (!engine::SdlHost::DisplayAvailable())
     return Fail("no display to open a window on; run with --offscreen DIR to render pictures instead");
-  std::unique_ptr<World> world = MakeProgramWorld(options.seed, std::make_unique<engine::SteadyClock>());
+  std::unique_ptr<World> world = MakeProgramWorld(options.seed, false);
   std::string error;
   std::unique_ptr<engine::SdlHost> host = engine::SdlHost::Open(*world, engine::SdlHostOptions{}, &error);
   if (!host) return Fail("no window could be opened (" + error + "); run with --offscreen DIR instead");

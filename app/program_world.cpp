@@ -28,14 +28,14 @@ void SeededCryptoRandom::Fill(std::span<std::uint8_t> out) {
   }
 }
 
-std::unique_ptr<engine::World> MakeProgramWorld(std::optional<std::uint64_t> seed,
-                                                std::unique_ptr<engine::FrameClock> clock) {
+std::unique_ptr<engine::World> MakeProgramWorld(std::optional<std::uint64_t> seed, bool offscreen) {
   engine::Services services = engine::Services::Desktop();
   if (seed) {
     services.cryptoRandom = std::make_unique<SeededCryptoRandom>(*seed);
     services.random = std::make_unique<engine::Random>(*services.cryptoRandom);
   }
-  auto world = std::make_unique<engine::World>(std::move(services), std::move(clock));
+  auto world = std::make_unique<engine::World>(std::move(services), std::make_unique<engine::SteadyClock>());
+  if (offscreen) world->SetClock(std::make_unique<FrameCapClock>(world->time()));
   // The player's preferences live in one database in the persistent-data folder.
   if (auto file = world->resources().PersistentPath("prefs.sqlite"))
     world->SetPrefStore(engine::OpenPrefStore(*file, world->log()));

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/clock.hpp"
+#include "engine/core/time.hpp"
 #include "engine/platform/crypto_random.hpp"
 #include "engine/platform/random.hpp"
 
@@ -28,8 +29,19 @@ class SeededCryptoRandom final : public engine::CryptoRandom {
   engine::Random bits_;
 };
 
-std::unique_ptr<engine::World> MakeProgramWorld(std::optional<std::uint64_t> seed,
-                                                std::unique_ptr<engine::FrameClock> clock);
+// The offscreen clock: a fixed step of the game's frame cap, 1/60 s while the game sets none.
+class FrameCapClock final : public engine::FrameClock {
+ public:
+  explicit FrameCapClock(const engine::Time& time) : time_(time) {}
+  double NextDelta() override { return StepFor(time_.targetFrameRate); }
+  static double StepFor(int targetFrameRate) { return targetFrameRate > 0 ? 1.0 / targetFrameRate : 1.0 / 60.0; }
+
+ private:
+  const engine::Time& time_;
+};
+
+// Offscreen on the frame cap's fixed step, else on measured time.
+std::unique_ptr<engine::World> MakeProgramWorld(std::optional<std::uint64_t> seed, bool offscreen);
 
 // Boots the game; the reason it cannot start, naming the folder: no content folder, or no
 // boot scene in it.

@@ -54,6 +54,7 @@ class PlayerHand {
   // One frame; false once the program is ending (then nothing more runs).
   bool Frame();
   bool ended() const { return ended_; }
+  void SetStep(double step) { step_ = step; }
 
   void Tap(Vec2 screen);
   void LongPress(Vec2 screen, float seconds);

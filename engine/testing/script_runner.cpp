@@ -63,8 +63,11 @@ std::string DescribeFailure(const ScriptFailure& failure) {
   return "line " + std::to_string(failure.line) + ": " + failure.step + ": " + failure.seen;
 }
 
-ScriptRunner::ScriptRunner(World& world, ScriptStage& stage, std::filesystem::path pictures, double step)
-    : world_(world), stage_(stage), pictures_(std::move(pictures)), hand_(world, [this] { return stage_.Frame(); }, step) {}
+ScriptRunner::ScriptRunner(World& world, ScriptStage& stage, std::filesystem::path pictures)
+    : world_(world),
+      stage_(stage),
+      pictures_(std::move(pictures)),
+      hand_(world, [this] { return stage_.Frame(); }, stage.FrameStep()) {}
 
 Vec2 ScriptRunner::ToScreen(Vec2 canvas) const {
   Vec2 size = world_.Get<Screen>().size();
@@ -92,6 +95,7 @@ std::optional<ScriptFailure> ScriptRunner::Run(const ParsedScript& script) {
 }
 
 std::optional<std::string> ScriptRunner::Play(const ScriptStep& step) {
+  hand_.SetStep(stage_.FrameStep());
   const float seconds = static_cast<float>(step.seconds);
   switch (step.kind) {
     case ScriptStepKind::Wait:

@@ -4,7 +4,7 @@
 // offscreen program on a fixed step, or the window on real time.
 //
 //   ParsedScript script = ParseScript(text);
-//   ScriptRunner runner(world, stage, "out/", 1.0 / 60.0);
+//   ScriptRunner runner(world, stage, "out/");
 //   if (auto failure = runner.Run(script)) { std::puts(DescribeFailure(*failure).c_str()); }
 //
 // The first step that fails stops the run: a widget not found, not visible or covered, an
@@ -27,6 +27,8 @@ class ScriptStage {
   virtual bool Frame() = 0;
   // The frame as the player sees it, as a PNG file; false when it could not be written.
   virtual bool SavePicture(const std::filesystem::path& file) = 0;
+  // The seconds of one frame as the program runs now: slides take as many frames as fit.
+  virtual double FrameStep() const = 0;
 };
 
 struct ScriptFailure {
@@ -42,7 +44,7 @@ class ScriptRunner {
  public:
   static constexpr const char* kFailedPicture = "failed.png";
 
-  ScriptRunner(World& world, ScriptStage& stage, std::filesystem::path pictures, double step);
+  ScriptRunner(World& world, ScriptStage& stage, std::filesystem::path pictures);
 
   // Runs the steps in order up to the end or a quit step; the first failure, if one.
   std::optional<ScriptFailure> Run(const std::vector<ScriptStep>& steps);

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/platform/log.hpp"
 #include "engine/platform/temp_directory.hpp"
+#include "engine/prefs/pref_store.hpp"
 #include "app/run_program.hpp"
 
 namespace app_test {
@@ -51,7 +53,7 @@ class ScriptedRun : public ::testing::Test {
 
 const std::string kBootScript = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/boot.txt";
 
-TEST_F(ScriptedRun, TheBootScriptTakesItsPictureOfTheFirstSceneAndCommitsTheStore) {
+TEST_F(ScriptedRun, TheBootScriptTakesItsPictureOfTheFirstScene) {
   ProgramRun run = Run({"--offscreen", "OUT", "--script", kBootScript, "--seed", "7"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(IsPng(out / "first.png"));
@@ -92,6 +94,30 @@ TEST_F(ScriptedRun, AFailingStepStopsTheRunWithItsLineAPictureAndStatusOne) {
     EXPECT_TRUE(IsPng(out / "failed.png"));
     EXPECT_FALSE(fs::exists(out / "never.png"));
   }
+}
+
+TEST_F(ScriptedRun, APlayersStoreIsReadAsItHoldsAndKeptThroughTheRun) {
+  // The next run's folder, filled as a player who finished the tutorial left it.
+  const fs::path next = scratch.path() / "data1";
+  {
+    engine::Log log;
+    std::unique_ptr<engine::PrefStore> store = engine::OpenPrefStore(next / "prefs.sqlite", log);
+    store->SetInt("curGuideState", 12);
+    store->SetFloat("volume", 0.75f);
+    store->SetString("lastName", "剑客");
+  }
+  fs::path script = WriteScript("home.txt",
+                                "expect-pref curGuideState 12\n"
+                                "expect-pref volume 0.75\n"
+                                "expect-pref lastName 剑客\n"
+                                "until-text Canvas/TitleFrame/Title 格刃之塔 5\n"
+                                "shot home\n");
+  ProgramRun run = Run({"--offscreen", "OUT", "--script", script.string()});
+  ASSERT_EQ(data, next);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(IsPng(out / "home.png"));
+  engine::Log log;
+  EXPECT_EQ(engine::OpenPrefStore(next / "prefs.sqlite", log)->GetInt("curGuideState"), 12);
 }
 
 TEST_F(ScriptedRun, AScriptThatCannotBeReadIsAnError) {

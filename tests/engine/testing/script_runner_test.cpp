@@ -51,6 +51,7 @@ class RecordingStage final : public ScriptStage {
     pictures.push_back(file.filename().string());
     return writable;
   }
+  double FrameStep() const override { return 1.0 / 60.0; }
   int frames = 0;
   int endAfter = 1 << 30;
   bool writable = true;
@@ -68,7 +69,7 @@ class ScriptRun : public ::testing::Test {
   }
 
   std::optional<ScriptFailure> Run(const std::string& text) {
-    ScriptRunner runner(d.world(), stage, "pictures", d.step());
+    ScriptRunner runner(d.world(), stage, "pictures");
     return runner.Run(ParseScript(text));
   }
 
@@ -160,7 +161,7 @@ TEST_F(ScriptRun, CanvasPointsCountFromTheTopLeft) {
     EXPECT_FALSE(Run(step));
     EXPECT_EQ(!play->seen.empty(), hits);
   }
-  ScriptRunner runner(d.world(), stage, "pictures", d.step());
+  ScriptRunner runner(d.world(), stage, "pictures");
   EXPECT_EQ(runner.ToScreen({0, 0}), Vec2(0, 1280));
   EXPECT_EQ(runner.ToScreen({720, 1280}), Vec2(720, 0));
 }
