@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/png_codec.hpp"
 
+#include <climits>
 #include <cstring>
 
 #include <SDL.h>
@@ -62,7 +63,7 @@ std::optional<std::vector<std::uint8_t>> EncodePng(const RgbaPicture& picture, b
 }
 
 std::optional<RgbaPicture> DecodePicture(std::span<const std::uint8_t> bytes) {
-  if (bytes.empty()) return std::nullopt;
+  if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
   SdlRuntime runtime(0, false, true);
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* loaded = stream ? IMG_Load_RW(stream, 1) : nullptr;
