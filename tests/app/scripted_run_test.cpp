@@ -190,9 +190,12 @@ TEST_F(ScriptedRun, TheCommandLineRefusesWhatItCannotDo) {
   }
 }
 
-// SDL's own offscreen video driver stands in for a display: the window code runs unseen.
+// SDL's own offscreen video driver stands in for a display: the window code runs unseen. The
+// graphics drivers it loads keep allocations past exit, which the sanitizer build would
+// count against the program; leaks are looked for everywhere else.
 TEST_F(ScriptedRun, TheWindowPlaysTheScriptAndReportsAFailedScreenshot) {
-  const std::map<std::string, std::optional<std::string>> display{{"SDL_VIDEODRIVER", "offscreen"}};
+  const std::map<std::string, std::optional<std::string>> display{{"SDL_VIDEODRIVER", "offscreen"},
+                                                                  {"ASAN_OPTIONS", "detect_leaks=0"}};
   fs::path script = WriteScript("window.txt", "until-visible Canvas/TitleFrame 5\nshot window-first\n");
   ProgramRun played = Run({"--script", script.string()}, display);
   EXPECT_EQ(played.status, 0) << played.err;
