@@ -1,11 +1,11 @@
 // Moving between scenes behind the loading overlay, one run at a time.
 #include <gtest/gtest.h>
 
+#include "app/boot/register_game_components.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/testing/driver.hpp"
 #include "framework/helpers/game_helper.hpp"
-#include "framework/register_game_components.hpp"
 #include "framework/ui/loading_panel.hpp"
 
 namespace {

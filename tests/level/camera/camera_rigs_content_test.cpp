@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/boot/register_game_components.hpp"
 #include "combat/player.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
@@ -15,7 +16,6 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/testing/driver.hpp"
 #include "engine/world/camera.hpp"
-#include "framework/register_game_components.hpp"
 #include "level/camera/camera_manager.hpp"
 #include "level/camera/camera_fov.hpp"
 #include "level/manager/level_manager.hpp"

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/boot/register_game_components.hpp"
 #include "data/config/armor_template.hpp"
 #include "data/config/arms_template.hpp"
 #include "data/config/draw_coin_template.hpp"
@@ -19,7 +20,6 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "framework/register_game_components.hpp"
 #include "tests/data/config/table_test_support.hpp"
 #include "ui/meta/draw_item.hpp"
 
