@@ -7,7 +7,7 @@
 #include "engine/platform/log.hpp"
 #include "engine/platform/temp_directory.hpp"
 #include "engine/prefs/pref_store.hpp"
-#include "app/run_program.hpp"
+#include "tests/app/run_program.hpp"
 
 namespace app_test {
 namespace {
