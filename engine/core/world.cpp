@@ -7,7 +7,11 @@
 namespace engine {
 
 namespace {
-World* gActiveWorld = nullptr;
+// The worlds alive now, in the order they were made; the last one is the active world.
+std::vector<World*>& LiveWorlds() {
+  static std::vector<World*> worlds;
+  return worlds;
+}
 
 // Runs `hook` on each hooked, live component that exists now; components added meanwhile wait.
 template <class F>
@@ -20,11 +24,11 @@ void ForEachBehaviour(const std::vector<Component*>& list, F&& hook) {
 World::World() : World(Services::ForTests(), std::make_unique<ManualClock>()) {}
 
 World::World(Services services, std::unique_ptr<FrameClock> clock)
-    : services_(std::move(services)), clock_(std::move(clock)), previousActive_(gActiveWorld) {
+    : services_(std::move(services)), clock_(std::move(clock)) {
   if (!services_.log) services_.log = std::make_unique<Log>();
   if (!clock_) clock_ = std::make_unique<ManualClock>();
   prefs_ = MakeMemoryPrefStore();
-  gActiveWorld = this;
+  LiveWorlds().push_back(this);
 }
 
 void World::SetPrefStore(std::unique_ptr<PrefStore> store) {
@@ -57,10 +61,12 @@ World::~World() {
     slots_.pop_back();
   }
   objects_.clear();
-  if (gActiveWorld == this) gActiveWorld = previousActive_;
+  // Last: the hooks above still reach this world. Afterwards the active world is the latest
+  // made of those still alive, whatever order the worlds go in.
+  std::erase(LiveWorlds(), this);
 }
 
-World* World::Active() { return gActiveWorld; }
+World* World::Active() { return LiveWorlds().empty() ? nullptr : LiveWorlds().back(); }
 
 // ---------------------------------------------------------------- objects
 
@@ -80,6 +86,7 @@ void World::Register(Component& c) {
 }
 
 void World::RefreshActive(GameObject& o) {
+  Dispatch dispatch(*this);
   Transform* parent = o.transform_->parent_;
   bool parentActive = parent ? parent->gameObject()->activeInHierarchy_ : true;
   bool now = parentActive && o.activeSelf_ && o.alive();
@@ -101,6 +108,7 @@ void World::RefreshActive(GameObject& o) {
 }
 
 void World::WakeAndEnable(Component& c) {
+  Dispatch dispatch(*this);
   if (!c.alive()) return;
   if (!c.awoken_) {
     c.awoken_ = true;
@@ -147,6 +155,7 @@ void World::Destroy(Object* target, float delaySeconds) {
 
 void World::DestroyImmediate(Object* target) {
   if (!target || !target->alive()) return;
+  Dispatch dispatch(*this);
   Destroy(target);
   if (auto* object = dynamic_cast<GameObject*>(target)) {
     std::erase(pendingObjects_, object);
@@ -155,7 +164,6 @@ void World::DestroyImmediate(Object* target) {
     std::erase(pendingComponents_, component);
     FinishComponent(*component);
   }
-  FreeFinished();
 }
 
 void World::MarkSubtreeDead(GameObject& o) {
@@ -241,10 +249,12 @@ void World::FreeFinished() {
   if (finishedOwners_.empty() && finishedObjects_.empty()) return;
   std::erase_if(behaviours_, [](Component* c) { return !c->alive(); });
   std::erase_if(unstarted_, [](Component* c) { return !c->alive(); });
-  // Dead components of objects that live on.
+  // A component destroyed on its own and then finished with its object is no longer pending.
+  std::erase_if(pendingComponents_, [](Component* c) { return c->finished_; });
+  // Finished components of objects that live on; those still pending stay for the sweep.
   for (GameObject* owner : finishedOwners_)
     if (owner->alive())
-      std::erase_if(owner->components_, [](const std::unique_ptr<Component>& c) { return !c->alive(); });
+      std::erase_if(owner->components_, [](const std::unique_ptr<Component>& c) { return c->finished_; });
   finishedOwners_.clear();
   if (finishedObjects_.empty()) return;
   std::unordered_set<GameObject*> gone;
@@ -258,6 +268,7 @@ void World::FreeFinished() {
 }
 
 void World::Sweep() {
+  Dispatch dispatch(*this);
   // OnDestroy may destroy more; keep going until nothing is pending.
   for (int guard = 0; guard < 64 && (!pendingObjects_.empty() || !pendingComponents_.empty()); ++guard) {
     std::vector<Component*> components = std::move(pendingComponents_);
@@ -267,7 +278,6 @@ void World::Sweep() {
     pendingObjects_.clear();
     for (GameObject* o : objects) FinishSubtree(*o);
   }
-  FreeFinished();
 }
 
 // ---------------------------------------------------------------- time and frames
@@ -282,17 +292,20 @@ void World::SetFixedDeltaTime(float seconds) {
   time_.fixedDeltaTime = seconds;
 }
 
-void World::Subscribe(FramePhase phase, FrameSystem* system) {
-  systems_[static_cast<int>(phase)].push_back(system);
+void World::Subscribe(FramePhase phase, FrameSystem* system, SystemOrder order) {
+  auto& list = systems_[static_cast<int>(phase)];
+  auto at = std::upper_bound(list.begin(), list.end(), order,
+                             [](SystemOrder o, const Subscription& s) { return o < s.order; });
+  list.insert(at, Subscription{order, system});
 }
 
 void World::Unsubscribe(FrameSystem* system) {
-  for (auto& list : systems_) std::erase(list, system);
+  for (auto& list : systems_) std::erase_if(list, [&](const Subscription& s) { return s.system == system; });
 }
 
 void World::Tick(FramePhase phase) {
   auto& list = systems_[static_cast<int>(phase)];
-  for (size_t i = 0; i < list.size(); ++i) list[i]->Tick(phase);
+  for (size_t i = 0; i < list.size(); ++i) list[i].system->Tick(phase);
 }
 
 void World::Frame() { Frame(clock_->NextDelta()); }
@@ -337,6 +350,7 @@ void World::RunFixedSteps() {
 
 void World::Frame(double realDelta) {
   if (!(realDelta >= 0.0) || std::isinf(realDelta)) realDelta = 0.0;
+  Dispatch dispatch(*this);
   ++time_.frameCount;
   time_.unscaledDeltaTime = static_cast<float>(realDelta);
   time_.deltaTime = static_cast<float>(realDelta * time_.timeScale);
@@ -378,6 +392,7 @@ void World::Frame(double realDelta) {
 }
 
 void World::ApplicationPause(bool paused) {
+  Dispatch dispatch(*this);
   ForEachBehaviour(behaviours_, [&](Component& c) {
     if (c.awoken_ && c.isActiveAndEnabled()) c.OnApplicationPause(paused);
   });
@@ -385,6 +400,7 @@ void World::ApplicationPause(bool paused) {
 }
 
 void World::ApplicationFocus(bool focused) {
+  Dispatch dispatch(*this);
   ForEachBehaviour(behaviours_, [&](Component& c) {
     if (c.awoken_ && c.isActiveAndEnabled()) c.OnApplicationFocus(focused);
   });

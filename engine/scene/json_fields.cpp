@@ -59,6 +59,13 @@ std::optional<Vec3> ParseVec3(const nlohmann::json& v) {
   return Vec3{v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
 }
 
+std::optional<Vec4> ParseVec4(const nlohmann::json& v) {
+  if (!v.is_array() || v.size() != 4) return std::nullopt;
+  for (const auto& e : v)
+    if (!e.is_number()) return std::nullopt;
+  return Vec4{v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};
+}
+
 nlohmann::json ToJson(Vec2 v) { return nlohmann::json::array({v.x, v.y}); }
 nlohmann::json ToJson(Vec3 v) { return nlohmann::json::array({v.x, v.y, v.z}); }
 nlohmann::json ToJson(Color c) { return nlohmann::json::array({c.r, c.g, c.b, c.a}); }
