@@ -246,25 +246,43 @@ void World::FinishSubtree(GameObject& o) {
 }
 
 void World::FreeFinished() {
-  if (finishedOwners_.empty() && finishedObjects_.empty()) return;
-  std::erase_if(behaviours_, [](Component* c) { return !c->alive(); });
-  std::erase_if(unstarted_, [](Component* c) { return !c->alive(); });
-  // A component destroyed on its own and then finished with its object is no longer pending.
-  std::erase_if(pendingComponents_, [](Component* c) { return c->finished_; });
-  // Finished components of objects that live on; those still pending stay for the sweep.
-  for (GameObject* owner : finishedOwners_)
-    if (owner->alive())
-      std::erase_if(owner->components_, [](const std::unique_ptr<Component>& c) { return c->finished_; });
-  finishedOwners_.clear();
-  if (finishedObjects_.empty()) return;
-  std::unordered_set<GameObject*> gone;
-  auto collect = [&](auto&& self, GameObject* o) -> void {
-    gone.insert(o);
-    for (Transform* child : o->transform_->children_) self(self, child->gameObject());
-  };
-  for (GameObject* o : finishedObjects_) collect(collect, o);
-  finishedObjects_.clear();
-  std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) { return gone.count(o.get()) > 0; });
+  // Destructors run here (a routine's frame going with its component, say) and may destroy
+  // more: that is freed in the next round, never while this one is taking the lists apart.
+  ++dispatchDepth_;
+  while (!finishedOwners_.empty() || !finishedObjects_.empty()) {
+    std::erase_if(behaviours_, [](Component* c) { return !c->alive(); });
+    std::erase_if(unstarted_, [](Component* c) { return !c->alive(); });
+    // A component destroyed on its own and then finished with its object is no longer pending.
+    std::erase_if(pendingComponents_, [](Component* c) { return c->finished_; });
+
+    std::vector<std::unique_ptr<Component>> deadComponents;
+    std::vector<GameObject*> owners = std::move(finishedOwners_);
+    finishedOwners_.clear();
+    // Finished components of objects that live on; those still pending stay for the sweep.
+    for (GameObject* owner : owners) {
+      if (!owner->alive()) continue;
+      for (auto& c : owner->components_)
+        if (c->finished_) deadComponents.push_back(std::move(c));
+      std::erase(owner->components_, nullptr);
+    }
+
+    std::unordered_set<GameObject*> gone;
+    auto collect = [&](auto&& self, GameObject* o) -> void {
+      gone.insert(o);
+      for (Transform* child : o->transform_->children_) self(self, child->gameObject());
+    };
+    std::vector<GameObject*> finished = std::move(finishedObjects_);
+    finishedObjects_.clear();
+    for (GameObject* o : finished) collect(collect, o);
+    std::vector<std::unique_ptr<GameObject>> deadObjects;
+    for (auto& o : objects_)
+      if (gone.count(o.get()) > 0) deadObjects.push_back(std::move(o));
+    std::erase(objects_, nullptr);
+    // The lists are whole again before any destructor runs.
+    deadComponents.clear();
+    deadObjects.clear();
+  }
+  --dispatchDepth_;
 }
 
 void World::Sweep() {
