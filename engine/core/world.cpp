@@ -310,11 +310,16 @@ void World::SetFixedDeltaTime(float seconds) {
   time_.fixedDeltaTime = seconds;
 }
 
+namespace {
+template <class List>
+auto After(List& list, SystemOrder order) {
+  return std::upper_bound(list.begin(), list.end(), order, [](SystemOrder o, const auto& s) { return o < s.order; });
+}
+}  // namespace
+
 void World::Subscribe(FramePhase phase, FrameSystem* system, SystemOrder order) {
   auto& list = systems_[static_cast<int>(phase)];
-  auto at = std::upper_bound(list.begin(), list.end(), order,
-                             [](SystemOrder o, const Subscription& s) { return o < s.order; });
-  list.insert(at, Subscription{order, system});
+  list.insert(After(list, order), Subscription{order, system});
 }
 
 void World::Unsubscribe(FrameSystem* system) {
@@ -323,7 +328,14 @@ void World::Unsubscribe(FrameSystem* system) {
 
 void World::Tick(FramePhase phase) {
   auto& list = systems_[static_cast<int>(phase)];
-  for (size_t i = 0; i < list.size(); ++i) list[i].system->Tick(phase);
+  // A system may be made or go while one runs (the audio on a click's first sound): each step
+  // goes on after the place of the one that ran, so none runs twice and a newcomer placed
+  // before it waits for the next frame.
+  for (auto at = list.begin(); at != list.end();) {
+    const SystemOrder ran = at->order;
+    at->system->Tick(phase);
+    at = After(list, ran);
+  }
 }
 
 void World::Frame() { Frame(clock_->NextDelta()); }

@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/audio/audio_library.hpp"
 #include "engine/audio/audio_recorder.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -84,6 +90,63 @@ TEST(FrameSystemOrder, ADelayedSoundCountsFromItsFrameWhicheverSystemCameFirst) 
       if (recorder.Count("click") > 0) heardIn = world.time().frameCount;
     }
     EXPECT_EQ(heardIn - startedIn, 3) << "a delay of three frames from the frame that asked for it";
+  }
+}
+
+// A system that writes its ticks down and runs what the case gives it on its first one.
+class Noting final : public FrameSystem {
+ public:
+  Noting(World& world, std::vector<std::string>* journal, std::string name, SystemOrder order)
+      : world_(world), journal_(journal), name_(std::move(name)) {
+    world_.Subscribe(FramePhase::Input, this, order);
+  }
+  ~Noting() override { world_.Unsubscribe(this); }
+  std::function<void()> onFirstTick;
+  void Tick(FramePhase) override {
+    journal_->push_back(name_);
+    if (auto first = std::exchange(onFirstTick, nullptr)) first();
+  }
+
+ private:
+  World& world_;
+  std::vector<std::string>* journal_;
+  std::string name_;
+};
+
+// Systems made or gone while their phase runs: none runs twice, none is skipped, and a
+// newcomer runs at its place from the next frame (or later in this one when its place is).
+TEST(FrameSystemOrder, SystemsMadeOrGoneDuringTheirPhase) {
+  using Journal = std::vector<std::string>;
+  struct Case {
+    const char* name;
+    std::function<void(World&, Journal*, std::vector<std::unique_ptr<Noting>>&)> onFirstTickOfInput;
+    Journal firstFrame, secondFrame;
+  };
+  const Case cases[] = {
+      {"one placed before the running system",
+       [](World& w, Journal* j, auto& made) { made.push_back(std::make_unique<Noting>(w, j, "audio", SystemOrder::Audio)); },
+       {"input", "events"}, {"audio", "input", "events"}},
+      {"one placed after it",
+       [](World& w, Journal* j, auto& made) {
+         made.push_back(std::make_unique<Noting>(w, j, "events2", SystemOrder::Cameras));
+       },
+       {"input", "events", "events2"}, {"input", "events", "events2"}},
+      {"the running system goes", [](World&, Journal*, auto& made) { made[0].reset(); }, {"input", "events"}, {"events"}},
+      {"the next system goes", [](World&, Journal*, auto& made) { made[1].reset(); }, {"input"}, {"input"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Journal journal;
+    World world;
+    std::vector<std::unique_ptr<Noting>> made;
+    made.push_back(std::make_unique<Noting>(world, &journal, "input", SystemOrder::Input));
+    made.push_back(std::make_unique<Noting>(world, &journal, "events", SystemOrder::EventSystem));
+    made[0]->onFirstTick = [&] { c.onFirstTickOfInput(world, &journal, made); };
+    world.Frame();
+    EXPECT_EQ(journal, c.firstFrame);
+    journal.clear();
+    world.Frame();
+    EXPECT_EQ(journal, c.secondFrame);
   }
 }
 
