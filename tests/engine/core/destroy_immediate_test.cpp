@@ -57,7 +57,7 @@ class Probe : public Component, public IPointerDownHandler {
 
 struct Scene {
   Journal journal;  // outlives the world, whose end the probes still write down
-  std::map<std::string, GameObject*> objects;
+  std::map<std::string, Handle<GameObject>> objects;  // read empty once destroyed
   std::map<std::string, Probe*> probes;
   testing::UiFixture ui;
   World& world = ui.world;
@@ -80,7 +80,7 @@ struct Scene {
   std::function<void()> DestroyAtOnce(const std::string& name, std::string note = {}) {
     return [this, name, note] {
       if (!note.empty()) journal.push_back(note);
-      world.DestroyImmediate(objects.at(name));
+      world.DestroyImmediate(objects.at(name).get());
     };
   }
   // A one-second clip on `name` whose first frame sends `message`.
@@ -211,6 +211,7 @@ TEST(DestroyImmediate, FromInsideAnyDispatchTheEngineWalksOnSafely) {
     EXPECT_EQ(s.journal, c.expected);
     for (const auto& [name, object] : s.objects) {
       if (std::find(c.expected.begin(), c.expected.end(), name + ":OnDestroy") != c.expected.end()) {
+        EXPECT_FALSE(object) << name;
         EXPECT_EQ(s.world.Find(name), nullptr) << name << " is out of the scene";
       }
     }
