@@ -1,6 +1,9 @@
 #include "engine/scene/json_fields.hpp"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 
 namespace engine {
 
@@ -87,7 +90,20 @@ bool ReadField(const nlohmann::json& f, const char* key, float& out) {
 bool ReadField(const nlohmann::json& f, const char* key, int& out) {
   const nlohmann::json* v = Field(f, key);
   if (!v || !v->is_number()) return false;
-  out = v->is_number_integer() ? v->get<int>() : static_cast<int>(v->get<double>());
+  // A number outside int's range is refused like a value of the wrong shape, never wrapped.
+  constexpr double kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+  if (v->is_number_unsigned()) {
+    if (v->get<std::uint64_t>() > static_cast<std::uint64_t>(kMax)) return false;
+    out = static_cast<int>(v->get<std::uint64_t>());
+  } else if (v->is_number_integer()) {
+    const std::int64_t n = v->get<std::int64_t>();
+    if (n < kMin || n > kMax) return false;
+    out = static_cast<int>(n);
+  } else {
+    const double d = std::trunc(v->get<double>());
+    if (!(d >= kMin && d <= kMax)) return false;
+    out = static_cast<int>(d);
+  }
   return true;
 }
 bool ReadField(const nlohmann::json& f, const char* key, bool& out) {
