@@ -1,24 +1,52 @@
 #include "app/app_options.hpp"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 const char* const kAppUsage =
-    "usage: gridblade [--offscreen DIR] [--at SECONDS] [--every SECONDS] [--frames N] [--screenshot PATH]\n"
+    "usage: gridblade [--offscreen DIR] [--script FILE] [--seed N] [--at SECONDS] [--every SECONDS]\n"
+    "                 [--frames N] [--screenshot PATH]\n"
     "  (no option)       open the game's window; the mouse is the finger, Escape the back key\n"
     "  --offscreen DIR   no window: render pictures DIR/frame_<seconds>.png of the running game\n"
+    "  --script FILE     play the steps of FILE: offscreen on the fixed step of the game's frame\n"
+    "                    cap (1/60 s unless the game sets one), as fast as the machine allows,\n"
+    "                    its pictures in DIR; in the window on real time, its pictures in the\n"
+    "                    working folder. A failing step exits with status 1\n"
+    "  --seed N          seed every random source with N: the same script, seed and store give\n"
+    "                    the same run\n"
     "  --at SECONDS      the game time of the picture (with --every: the last one)\n"
-    "  --every SECONDS   a picture every SECONDS, up to --frames pictures (10 by default) or --at\n"
+    "  --every SECONDS   offscreen: a picture every SECONDS, up to --frames pictures (10 by\n"
+    "                    default) or --at\n"
     "  --frames N        offscreen: the number of pictures; window: quit after N frames\n"
     "  --screenshot PATH window: save the frame shown at --at (default 1 s) as PNG, then quit\n";
 
 namespace {
 
+constexpr std::array<std::string_view, 7> kOptions = {"--offscreen", "--script", "--seed",      "--at",
+                                                      "--every",     "--frames", "--screenshot"};
+
 bool ParseNumber(const char* text, double& out) {
   const char* end = text + std::strlen(text);
   auto [ptr, ec] = std::from_chars(text, end, out);
   return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+bool Known(std::string_view arg) {
+  for (std::string_view o : kOptions)
+    if (arg == o) return true;
+  return false;
+}
+
+// Options that are given but mean nothing in this run are refused, not ignored.
+std::optional<std::string> Conflict(const AppOptions& o) {
+  if (o.script && (o.at || o.every || o.frames || o.screenshot))
+    return "--script takes its pictures with its own steps: leave out --at, --every, --frames and --screenshot";
+  if (o.offscreenDir && o.screenshot) return "--screenshot is for the window; offscreen pictures go to DIR";
+  if (!o.offscreenDir && o.every) return "--every takes pictures offscreen only: add --offscreen DIR";
+  return std::nullopt;
 }
 
 }  // namespace
@@ -50,16 +78,31 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
       o.help = true;
       continue;
     }
+    if (!Known(arg)) {
+      error = (arg.rfind("-", 0) == 0 ? "unknown option " : "unknown argument ") + arg;
+      return std::nullopt;
+    }
     if (i + 1 >= argc) {
-      error = arg.rfind("--", 0) == 0 ? arg + " needs a value" : "unknown argument " + arg;
+      error = arg + " needs a value";
       return std::nullopt;
     }
     const char* value = argv[++i];
     double number = 0;
     if (arg == "--offscreen") {
       o.offscreenDir = value;
+    } else if (arg == "--script") {
+      o.script = value;
     } else if (arg == "--screenshot") {
       o.screenshot = value;
+    } else if (arg == "--seed") {
+      std::uint64_t seed = 0;
+      const char* end = value + std::strlen(value);
+      auto [ptr, ec] = std::from_chars(value, end, seed);
+      if (ec != std::errc() || ptr != end || ptr == value) {
+        error = "--seed takes a whole number from 0";
+        return std::nullopt;
+      }
+      o.seed = seed;
     } else if (arg == "--at" || arg == "--every") {
       if (!ParseNumber(value, number) || number < 0 || (arg == "--every" && number <= 0)) {
         error = arg + " takes a number of seconds" + (arg == "--every" ? " above 0" : "");
@@ -72,10 +115,11 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
         return std::nullopt;
       }
       o.frames = static_cast<int>(number);
-    } else {
-      error = "unknown option " + arg;
-      return std::nullopt;
     }
+  }
+  if (std::optional<std::string> conflict = Conflict(o)) {
+    error = *conflict;
+    return std::nullopt;
   }
   return o;
 }

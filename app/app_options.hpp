@@ -1,12 +1,16 @@
 #pragma once
 // The game program's command line:
-//   gridblade [--offscreen DIR] [--at SECONDS] [--every SECONDS] [--frames N] [--screenshot PATH]
+//   gridblade [--offscreen DIR] [--script FILE] [--seed N] [--at SECONDS] [--every SECONDS]
+//             [--frames N] [--screenshot PATH]
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 struct AppOptions {
   std::optional<std::string> offscreenDir;  // pictures instead of a window
+  std::optional<std::string> script;        // the steps to play
+  std::optional<std::uint64_t> seed;        // every random source seeded with it
   std::optional<double> at;                 // game seconds: the one picture, or the last
   std::optional<double> every;              // seconds between pictures
   std::optional<int> frames;                // how many pictures (offscreen) or frames (window)
@@ -17,7 +21,8 @@ struct AppOptions {
   std::vector<double> PictureTimes() const;
 };
 
-// Nothing, with `error` set, for a command line that does not parse.
+// Nothing, with `error` set, for a command line that does not parse or asks for options that
+// do not go together.
 std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& error);
 
 extern const char* const kAppUsage;

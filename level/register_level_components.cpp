@@ -5,6 +5,7 @@
 #include "combat/player.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "level/level_control.hpp"
+#include "level/camera/register_camera_components.hpp"
 #include "level/objects/door.hpp"
 #include "level/objects/guardian_line.hpp"
 #include "level/objects/plain_map_objects.hpp"
@@ -43,4 +44,5 @@ void RegisterLevelComponents(engine::ComponentRegistry& registry) {
       if (engine::ReadField(holder, "gradient", gradient)) bg.GradientArray.push_back(gradient);
     }
   });
+  RegisterCameraComponents(registry);
 }

@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
 jobs=${JOBS:-$(nproc)}
-cmake -S . -B build/release -G Ninja -DGRIDBLADE_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDBLADE_TESTS=ON >/dev/null
+source scripts/release_options.sh
+cmake -S . -B build/release -G Ninja "${release_options[@]}" >/dev/null
 cmake --build build/release -j "$jobs" --target gridblade sdl_tests
 
 out=build/pictures

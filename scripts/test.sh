@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the normal build, then the whole suite again
 # under AddressSanitizer and UndefinedBehaviorSanitizer, then a short benchmark pass and a short
-# libFuzzer pass over the level reader.
+# libFuzzer pass over each of the three fuzz targets of tests/fuzz: level_reader_fuzz (level
+# files), table_text_fuzz (table texts) and saved_values_fuzz (saved values).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -13,7 +14,8 @@ build() {  # build <dir> <extra cmake args...>
   cmake --build "$dir" -j "$jobs"
 }
 
-build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDBLADE_TESTS=ON -DGRIDBLADE_BENCHMARKS=ON
+source scripts/release_options.sh
+build build/release "${release_options[@]}"
 ctest --test-dir build/release -j "$jobs" --output-on-failure
 
 build build/asan -DCMAKE_BUILD_TYPE=Debug -DGRIDBLADE_SANITIZE=ON -DGRIDBLADE_TESTS=ON -DGRIDBLADE_BENCHMARKS=OFF
@@ -25,5 +27,5 @@ if [ -x build/release/bench/gridblade_bench ]; then
   build/release/bench/gridblade_bench --benchmark_min_time=0.05
 fi
 
-# The level reader under libFuzzer, briefly (scripts/fuzz.sh; FUZZ_SECONDS per target).
+# The three fuzz targets under libFuzzer, briefly (scripts/fuzz.sh; FUZZ_SECONDS per target).
 FUZZ_SECONDS=${FUZZ_SECONDS:-20} bash scripts/fuzz.sh

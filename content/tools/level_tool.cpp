@@ -108,7 +108,9 @@ bool CompileOne(const fs::path& source, const Options& options, const TemplateMa
   for (const std::string& error : build.errors) std::cerr << source.string() << ": " << error << "\n";
   if (!build.ok()) return false;
   if (options.check) return true;
-  const fs::path target = *options.out / MapDataTools::GetLevelDataFilePath(MapDataTools::LevelFileName(*levelId));
+  // The streaming path the game reads, made here without GetLevelDataFilePath's log line: the
+  // build log gets no line per level.
+  const fs::path target = *options.out / MapDataTools::kLevelFolder / MapDataTools::LevelFileName(*levelId);
   if (!MapDataTools::WriteByteToFile(MapDataTools::CompressGZip(build.bytes), target)) {
     std::cerr << target.string() << ": cannot be written\n";
     return false;

@@ -5,12 +5,18 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
+#include <string>
 #include <system_error>
+
+#include <nlohmann/json.hpp>
 
 #include "content/tools/tsv_table.hpp"
 #include "data/config/config_manager.hpp"
 #include "data/config/table_text.hpp"
 #include "engine/core/world.hpp"
+#include "engine/ui/sprite_atlas.hpp"
 
 namespace fs = std::filesystem;
 
@@ -89,7 +95,8 @@ std::string TsvHeaderLine(const TableInfo& table) {
   return line;
 }
 
-TableCompileResult CompileTables(const std::vector<TableSource>& sources, const std::filesystem::path& folder) {
+TableCompileResult CompileTables(const std::vector<TableSource>& sources, const std::filesystem::path& folder,
+                                 const AtlasSprites* atlases) {
   TableCompileResult result;
   std::vector<std::string>& errors = result.errors;
 
@@ -126,6 +133,14 @@ TableCompileResult CompileTables(const std::vector<TableSource>& sources, const 
         errors.push_back(Where(table, pending.line, pending.cell) + "\"" + pending.key + "\" is not a key of " +
                          std::string(pending.table));
     }
+    if (atlases) {
+      for (const PendingSprite& sprite : table.pendingSprites) {
+        auto atlas = atlases->find(sprite.atlas);
+        if (atlas == atlases->end() || !atlas->second.contains(sprite.name))
+          errors.push_back(Where(table, sprite.line, sprite.cell) + "\"" + sprite.name +
+                           "\" is not a sprite of the atlas \"" + std::string(sprite.atlas) + "\"");
+      }
+    }
     result.rowCount += table.rows.size();
   }
   if (!errors.empty()) return result;
@@ -138,6 +153,36 @@ TableCompileResult CompileTables(const std::vector<TableSource>& sources, const 
   if (errors.empty()) CheckWithLoader(tables, texts, errors);
   if (errors.empty()) result.texts = std::move(texts);
   return result;
+}
+
+AtlasSprites ReadTableAtlases(const fs::path& resourcesDir, std::vector<std::string>& errors) {
+  std::set<std::string_view> paths;
+  for (const TableInfo& table : AllTables())
+    for (const ColumnInfo& column : table.columns)
+      if (!column.rule.atlas.empty()) paths.insert(column.rule.atlas);
+  AtlasSprites atlases;
+  for (std::string_view path : paths) {
+    const fs::path file = resourcesDir / (std::string(path) + ".json");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+      errors.push_back(file.string() + ": the atlas \"" + std::string(path) + "\" that icons name is missing");
+      continue;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    engine::Log log;
+    engine::LogCapture capture(log);
+    std::set<std::string>& names = atlases[std::string(path)];
+    try {
+      const engine::SpriteAtlas atlas =
+          engine::SpriteAtlas::FromJson(std::string(path), nlohmann::json::parse(text), log);
+      for (std::string& name : atlas.names()) names.insert(std::move(name));
+    } catch (const nlohmann::json::exception& e) {
+      errors.push_back(file.string() + ": the atlas does not read (" + e.what() + ")");
+      continue;
+    }
+    for (const engine::LogLine& line : capture.lines()) errors.push_back(file.string() + ": " + line.text);
+  }
+  return atlases;
 }
 
 std::vector<TableSource> ReadTableSources(const fs::path& dir, std::vector<std::string>& errors) {
@@ -164,18 +209,34 @@ std::vector<TableSource> ReadTableSources(const fs::path& dir, std::vector<std::
 }
 
 int RunTableTool(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-  const bool check = !args.empty() && args[0] == "--check";
-  if (args.size() != 2 || (!check && args[1] == "--check")) {
-    err << "usage: table_tool <tables-dir> <output-dir>\n"
-           "       table_tool --check <tables-dir>\n";
+  bool check = false;
+  std::optional<fs::path> atlasDir;
+  std::vector<std::string> positional;
+  bool usage = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--check" && i == 0) {
+      check = true;
+    } else if (args[i] == "--atlases" && i + 1 < args.size() && !atlasDir) {
+      atlasDir = args[++i];
+    } else if (args[i].starts_with("--")) {
+      usage = true;
+    } else {
+      positional.push_back(args[i]);
+    }
+  }
+  if (usage || positional.size() != (check ? 1u : 2u)) {
+    err << "usage: table_tool [--atlases <resources-dir>] <tables-dir> <output-dir>\n"
+           "       table_tool --check [--atlases <resources-dir>] <tables-dir>\n";
     return 2;
   }
-  const fs::path tablesDir = args[check ? 1 : 0];
+  const fs::path tablesDir = positional[0];
   std::vector<std::string> errors;
   std::vector<TableSource> sources = ReadTableSources(tablesDir, errors);
+  AtlasSprites atlases;
+  if (atlasDir) atlases = ReadTableAtlases(*atlasDir, errors);
   TableCompileResult result;
   if (errors.empty()) {
-    result = CompileTables(sources, tablesDir);
+    result = CompileTables(sources, tablesDir, atlasDir ? &atlases : nullptr);
     errors = result.errors;
   }
   if (!errors.empty()) {
@@ -186,7 +247,7 @@ int RunTableTool(std::span<const std::string> args, std::ostream& out, std::ostr
     return 1;
   }
   if (!check) {
-    const fs::path outDir = args[1];
+    const fs::path outDir = positional[1];
     std::error_code error;
     fs::create_directories(outDir, error);
     for (const auto& [table, text] : result.texts) {

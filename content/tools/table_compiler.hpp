@@ -19,10 +19,14 @@
 // Weights and level-formula costs are not negative. Text columns that hold lists are checked
 // piece by piece (numbers, key lists of other tables, entry counts). No cell may hold the row
 // separator "%-%" or the cell separator "%^%", nor a "%" at its edge that would merge with one.
-// Finally the compiled texts are read back through the game's own loader, which must take
-// every row without a complaint.
+// Icon columns name sprites: each must be a sprite of its column's atlas (when the atlases
+// are given). Finally the compiled texts are read back through the game's own loader, which
+// must take every row without a complaint.
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <ostream>
+#include <set>
 #include <span>
 #include <string>
 #include <utility>
@@ -45,9 +49,18 @@ struct TableCompileResult {
   bool ok() const { return errors.empty(); }
 };
 
+// Atlas resource path ("UI/Equip") -> the names of its sprites.
+using AtlasSprites = std::map<std::string, std::set<std::string>, std::less<>>;
+
 // Checks and compiles the sources: each of the twenty tables exactly once. `folder` places the
-// file of a missing table in its message.
-TableCompileResult CompileTables(const std::vector<TableSource>& sources, const std::filesystem::path& folder = {});
+// file of a missing table in its message. With `atlases`, every icon cell must name a sprite
+// of its column's atlas; without, icons are not checked.
+TableCompileResult CompileTables(const std::vector<TableSource>& sources, const std::filesystem::path& folder = {},
+                                 const AtlasSprites* atlases = nullptr);
+
+// The atlases that the tables' icon columns name, read as the game reads them from
+// <resourcesDir>/<atlas path>.json. A missing or unreadable atlas is an error.
+AtlasSprites ReadTableAtlases(const std::filesystem::path& resourcesDir, std::vector<std::string>& errors);
 
 // The sources of a folder: <dir>/<TableClass>.tsv for each table. A missing table, a .tsv that
 // names no table and an unreadable file are errors.
@@ -56,7 +69,9 @@ std::vector<TableSource> ReadTableSources(const std::filesystem::path& dir, std:
 // The header line of a table's TSV: "key", then the column names, tab-separated.
 std::string TsvHeaderLine(const TableInfo& table);
 
-// The program: `table_tool <tables-dir> <output-dir>` writes <output-dir>/<TableClass>.txt
-// for every table (nothing when any check fails); `table_tool --check <tables-dir>` only
-// checks. Returns 0 on success, 1 when the content is refused, 2 on a usage error.
+// The program: `table_tool [--atlases <resources-dir>] <tables-dir> <output-dir>` writes
+// <output-dir>/<TableClass>.txt for every table (nothing when any check fails);
+// `table_tool --check [--atlases <resources-dir>] <tables-dir>` only checks. With --atlases
+// the icons are checked against the atlases of that resource folder. Returns 0 on success, 1
+// when the content is refused, 2 on a usage error.
 int RunTableTool(std::span<const std::string> args, std::ostream& out, std::ostream& err);

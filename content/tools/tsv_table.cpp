@@ -1,9 +1,12 @@
 #include "content/tools/tsv_table.hpp"
 
+#include <cmath>
 #include <optional>
+#include <string>
 
 #include "data/config/cell_reader.hpp"
 #include "data/config/table_text.hpp"
+#include "data/pools/weighted_pick.hpp"
 
 namespace {
 
@@ -95,26 +98,33 @@ class RowChecker {
     errors_.push_back(Where(table_, line, cell) + what);
   }
 
-  std::optional<std::string> CheckInteger(int line, std::size_t cell, std::string_view text, bool nonNegative) {
+  std::optional<std::string> CheckInteger(int line, std::size_t cell, std::string_view text, const ColumnRule& rule) {
     StrictCell<std::int32_t> read = ParseStrictInteger(text);
     if (read.outOfRange) return Error(line, cell, Quoted(text) + " is outside the 32-bit integer range");
     if (!read.value)
       return Error(line, cell,
                    Quoted(text) + " is not an integer (write digits with an optional leading \"-\", like 12 or -3)");
-    if (nonNegative && *read.value < 0)
-      return Error(line, cell, Quoted(text) + " is negative; weights and level-formula costs are 0 or more");
-    return std::string(text);
+    return CheckBounds(line, cell, text, static_cast<double>(*read.value), rule);
   }
 
-  std::optional<std::string> CheckReal(int line, std::size_t cell, std::string_view text, bool nonNegative) {
+  std::optional<std::string> CheckReal(int line, std::size_t cell, std::string_view text, const ColumnRule& rule) {
     StrictCell<float> read = ParseStrictReal(text);
     if (read.outOfRange) return Error(line, cell, Quoted(text) + " is outside the range of a 32-bit real");
     if (!read.value)
       return Error(
           line, cell,
           Quoted(text) + " is not a real number (write digits with \".\" as the decimal point, like 2.5 or -0.25)");
-    if (nonNegative && *read.value < 0)
+    return CheckBounds(line, cell, text, static_cast<double>(*read.value), rule);
+  }
+
+  std::optional<std::string> CheckBounds(int line, std::size_t cell, std::string_view text, double value,
+                                         const ColumnRule& rule) {
+    if (rule.nonNegative && value < 0)
       return Error(line, cell, Quoted(text) + " is negative; weights and level-formula costs are 0 or more");
+    if (rule.weight && std::ceil(value) > static_cast<double>(kMaxWeightShare))
+      return Error(line, cell,
+                   Quoted(text) + " is too large for a weight: rounded up it must be at most " +
+                       std::to_string(kMaxWeightShare));
     return std::string(text);
   }
 
@@ -169,10 +179,8 @@ class RowChecker {
   // The cell as the runtime text holds it, or empty when it is refused.
   std::optional<std::string> CheckCell(int line, std::size_t cell, std::string_view raw, const ColumnInfo& column) {
     switch (column.type) {
-      case CellType::Integer:
-        return CheckInteger(line, cell, raw, column.rule.nonNegative);
-      case CellType::Real:
-        return CheckReal(line, cell, raw, column.rule.nonNegative);
+      case CellType::Integer: return CheckInteger(line, cell, raw, column.rule);
+      case CellType::Real: return CheckReal(line, cell, raw, column.rule);
       case CellType::Boolean:
         if (!ParseStrictBoolean(raw)) return Error(line, cell, Quoted(raw) + " is not a boolean (write True or False)");
         return std::string(raw);
@@ -186,6 +194,8 @@ class RowChecker {
     std::optional<std::string> text = DecodeText(raw, &error);
     if (!text) return Error(line, cell, error);
     if (column.rule.list.separator) CheckList(line, cell, *text, column.rule.list);
+    if (!column.rule.atlas.empty())
+      table_.pendingSprites.push_back(PendingSprite{line, cell, column.rule.atlas, *text});
     return text;
   }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Reading one table's TSV into checked rows: the line structure, UTF-8, the header, the cell
-// count, the keys, and each cell against its column. References to other tables are only
-// collected here; the compiler resolves them once every table is read.
+// count, the keys, and each cell against its column. References to other tables and the
+// sprites that icon cells name are only collected here; the compiler resolves them once every
+// table is read.
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,12 +23,21 @@ struct PendingKey {
   std::string key;
 };
 
+// A sprite an atlas must hold, named by a cell.
+struct PendingSprite {
+  int line = 0;
+  std::size_t cell = 0;  // 1.. (column index + 1)
+  std::string_view atlas;
+  std::string name;
+};
+
 struct TsvTable {
   const TableInfo* info = nullptr;
   std::string file;
   std::vector<TsvRow> rows;
   std::unordered_map<std::string, int> keyLines;
   std::vector<PendingKey> pendingKeys;
+  std::vector<PendingSprite> pendingSprites;
 };
 
 // How messages place a fault: "<file>:<line>: column <n> "<name>": ".

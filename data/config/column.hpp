@@ -35,19 +35,26 @@ struct ListRule {
 struct ColumnRule {
   bool nonNegative = false;  // numbers only: weights and level-formula costs
   ListRule list;
+  // numbers only: a weight of the weighted picks, whose share (the weight rounded up) must be
+  // held by the pick (data/pools/weighted_pick.hpp)
+  bool weight = false;
+  // text only: a sprite name of the atlas at this resource path ("UI/Equip")
+  std::string_view atlas;
 };
 
-constexpr ColumnRule NonNegative() { return ColumnRule{true, {}}; }
+constexpr ColumnRule NonNegative() { return ColumnRule{true, {}, false, {}}; }
+constexpr ColumnRule Weight() { return ColumnRule{true, {}, true, {}}; }
+constexpr ColumnRule SpriteOf(std::string_view atlasPath) { return ColumnRule{false, {}, false, atlasPath}; }
 constexpr ColumnRule ListOf(char separator, CellType element, int minCount = 0,
                             int maxCount = std::numeric_limits<int>::max()) {
-  return ColumnRule{false, ListRule{separator, element, {}, minCount, maxCount}};
+  return ColumnRule{false, ListRule{separator, element, {}, minCount, maxCount}, false, {}};
 }
 constexpr ColumnRule KeysOf(std::string_view table) {
-  return ColumnRule{false, ListRule{',', CellType::Reference, table, 0, std::numeric_limits<int>::max()}};
+  return ColumnRule{false, ListRule{',', CellType::Reference, table, 0, std::numeric_limits<int>::max()}, false, {}};
 }
 // A text cell naming at most one key of `table` (empty: none).
 constexpr ColumnRule KeyOf(std::string_view table) {
-  return ColumnRule{false, ListRule{',', CellType::Reference, table, 0, 1}};
+  return ColumnRule{false, ListRule{',', CellType::Reference, table, 0, 1}, false, {}};
 }
 
 struct ColumnInfo {

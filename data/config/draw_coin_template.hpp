@@ -17,6 +17,6 @@ template <>
 struct TableSchema<DrawCoinTemplate> {
   static constexpr std::string_view kName = "DrawCoinTemplate";
   static constexpr std::array<Column<DrawCoinTemplate>, 4> kColumns = {
-      TABLE_COLUMN(DrawCoinTemplate, weight, NonNegative()), TABLE_COLUMN(DrawCoinTemplate, rare),
-      TABLE_COLUMN(DrawCoinTemplate, num), TABLE_COLUMN(DrawCoinTemplate, icon)};
+      TABLE_COLUMN(DrawCoinTemplate, weight, Weight()), TABLE_COLUMN(DrawCoinTemplate, rare),
+      TABLE_COLUMN(DrawCoinTemplate, num), TABLE_COLUMN(DrawCoinTemplate, icon, SpriteOf("UI/Game"))};
 };

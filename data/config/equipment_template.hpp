@@ -29,8 +29,8 @@ struct EquipmentTemplate : ConfigTable<Self> {
 
 template <class Row>
 constexpr std::array<Column<Row>, 17> EquipmentColumns() {
-  return {TABLE_COLUMN(Row, weight, NonNegative()),
-          TABLE_COLUMN(Row, icon),
+  return {TABLE_COLUMN(Row, weight, Weight()),
+          TABLE_COLUMN(Row, icon, SpriteOf("UI/Equip")),
           TABLE_COLUMN(Row, model),
           TABLE_COLUMN(Row, rare),
           TABLE_COLUMN(Row, title),

@@ -18,55 +18,67 @@ namespace {
   }
 #define RANGED_FIELD(field, inRange, range) \
   GameSetting::Field { #field, &GameSetting::field, inRange, range }
+// A number within [least, most], both written as integers.
+#define BOUNDED_FIELD(field, least, most) RANGED_FIELD(field, (&Within<least, most>), "from " #least " to " #most)
 
-constexpr bool AtLeastOne(float v) { return v >= 1.0f; }
-constexpr bool Positive(float v) { return v > 0.0f; }
+// Every number has a range: what the game can use without a sum overflowing, a time running
+// backwards or a count going negative (a base energy of -5, or of 2147483647 that overflows
+// the energy cap). A million is far beyond any tuning and far within every sum. Booleans need
+// none.
+template <int least, int most>
+constexpr bool Within(float v) {
+  return v >= static_cast<float>(least) && v <= static_cast<float>(most);
+}
+constexpr bool RecoveryTime(float v) { return v >= 1.0f && v <= 86400.0f; }
+constexpr bool Positive(float v) { return v > 0.0f && v <= 1000000.0f; }
+constexpr bool Speed(float v) { return v > 0.0f && v <= 1000.0f; }
 constexpr bool SlowMotion(float v) { return v > 0.0f && v <= 1.0f; }
 
 constexpr std::array kFields = {
-    SETTING_FIELD(firstLevelId),
+    BOUNDED_FIELD(firstLevelId, 1, 2147483647),
     SETTING_FIELD(isHidePassRoad),
     SETTING_FIELD(isCostEnergy),
-    SETTING_FIELD(baseEnergy),
-    SETTING_FIELD(diamondChangeCoinRatio),
-    SETTING_FIELD(ADRecoveryEnergyRatio),
-    RANGED_FIELD(recoveryOneEnergyTime, &AtLeastOne, "at least 1"),
-    SETTING_FIELD(blockShowTime),
-    SETTING_FIELD(blockHideTime),
-    SETTING_FIELD(groundObjShowDelay),
-    SETTING_FIELD(gameObjShowDelay),
-    SETTING_FIELD(moveViewRange),
-    SETTING_FIELD(moveSpd),
-    SETTING_FIELD(rotateTime),
-    SETTING_FIELD(goodDamageRatio),
-    SETTING_FIELD(badDamageRatio),
-    SETTING_FIELD(chargeDamageRatio),
-    SETTING_FIELD(defenseDamageRatio),
-    SETTING_FIELD(criDamageRatio),
-    SETTING_FIELD(combatCD),
-    RANGED_FIELD(oneGridHp, &Positive, "above 0"),
+    BOUNDED_FIELD(baseEnergy, 0, 1000000),
+    BOUNDED_FIELD(diamondChangeCoinRatio, 0, 1000000),
+    BOUNDED_FIELD(ADRecoveryEnergyRatio, 0, 1),
+    RANGED_FIELD(recoveryOneEnergyTime, &RecoveryTime, "from 1 to 86400"),
+    BOUNDED_FIELD(blockShowTime, 0, 60),
+    BOUNDED_FIELD(blockHideTime, 0, 60),
+    BOUNDED_FIELD(groundObjShowDelay, 0, 60),
+    BOUNDED_FIELD(gameObjShowDelay, 0, 60),
+    BOUNDED_FIELD(moveViewRange, 0, 100),
+    RANGED_FIELD(moveSpd, &Speed, "above 0 and at most 1000"),
+    BOUNDED_FIELD(rotateTime, 0, 60),
+    BOUNDED_FIELD(goodDamageRatio, 0, 1000),
+    BOUNDED_FIELD(badDamageRatio, 0, 1000),
+    BOUNDED_FIELD(chargeDamageRatio, 0, 1000),
+    BOUNDED_FIELD(defenseDamageRatio, 0, 1000),
+    BOUNDED_FIELD(criDamageRatio, 0, 1000),
+    BOUNDED_FIELD(combatCD, 0, 60),
+    RANGED_FIELD(oneGridHp, &Positive, "above 0 and at most 1000000"),
     RANGED_FIELD(BulletTimeScale, &SlowMotion, "above 0 and at most 1"),
-    SETTING_FIELD(defaultEventRange),
-    SETTING_FIELD(dropGoldValue),
-    SETTING_FIELD(dropDiamondValue),
-    SETTING_FIELD(dropExpValue),
-    SETTING_FIELD(HP_S_Recovery),
-    SETTING_FIELD(HP_L_Recovery),
-    SETTING_FIELD(doorKeyMaxNum),
-    SETTING_FIELD(treasureKeyMaxNum),
-    SETTING_FIELD(coinNormalProb),
-    SETTING_FIELD(coinRareProb),
-    SETTING_FIELD(coinEpicProb),
-    SETTING_FIELD(diamondNormalProb),
-    SETTING_FIELD(diamondRareProb),
-    SETTING_FIELD(diamondEpicProb),
-    SETTING_FIELD(coinDrawCost),
-    SETTING_FIELD(diamondDrawOneCost),
-    SETTING_FIELD(diamondDrawTenCost),
+    BOUNDED_FIELD(defaultEventRange, 0, 1000000),
+    BOUNDED_FIELD(dropGoldValue, 0, 1000000),
+    BOUNDED_FIELD(dropDiamondValue, 0, 1000000),
+    BOUNDED_FIELD(dropExpValue, 0, 1000000),
+    BOUNDED_FIELD(HP_S_Recovery, 0, 1000000),
+    BOUNDED_FIELD(HP_L_Recovery, 0, 1000000),
+    BOUNDED_FIELD(doorKeyMaxNum, 0, 1000000),
+    BOUNDED_FIELD(treasureKeyMaxNum, 0, 1000000),
+    BOUNDED_FIELD(coinNormalProb, 0, 100),
+    BOUNDED_FIELD(coinRareProb, 0, 100),
+    BOUNDED_FIELD(coinEpicProb, 0, 100),
+    BOUNDED_FIELD(diamondNormalProb, 0, 100),
+    BOUNDED_FIELD(diamondRareProb, 0, 100),
+    BOUNDED_FIELD(diamondEpicProb, 0, 100),
+    BOUNDED_FIELD(coinDrawCost, 0, 1000000),
+    BOUNDED_FIELD(diamondDrawOneCost, 0, 1000000),
+    BOUNDED_FIELD(diamondDrawTenCost, 0, 1000000),
 };
 
 #undef SETTING_FIELD
 #undef RANGED_FIELD
+#undef BOUNDED_FIELD
 
 struct SettingState {
   std::optional<GameSetting> record;

@@ -5,8 +5,8 @@
 //
 // A missing or broken resource yields the defaults with an error line, never no record. A
 // field of the wrong type keeps its default with an error line; an unknown field is reported
-// and ignored. Values that other code divides by or scales time with are range-checked: out
-// of range, the field keeps its default, with an error line.
+// and ignored. Every number is range-checked: out of range, the field keeps its default, with
+// an error line naming it.
 #include <span>
 #include <string_view>
 #include <variant>

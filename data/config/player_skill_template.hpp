@@ -34,7 +34,7 @@ template <>
 struct TableSchema<PlayerSkillTemplate> {
   static constexpr std::string_view kName = "PlayerSkillTemplate";
   static constexpr std::array<Column<PlayerSkillTemplate>, 18> kColumns = {
-      TABLE_COLUMN(PlayerSkillTemplate, icon),
+      TABLE_COLUMN(PlayerSkillTemplate, icon, SpriteOf("UI/Skill")),
       TABLE_COLUMN(PlayerSkillTemplate, animTrigger),
       TABLE_COLUMN(PlayerSkillTemplate, rare),
       TABLE_COLUMN(PlayerSkillTemplate, name),

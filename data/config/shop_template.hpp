@@ -20,8 +20,11 @@ template <>
 struct TableSchema<ShopTemplate> {
   static constexpr std::string_view kName = "ShopTemplate";
   static constexpr std::array<Column<ShopTemplate>, 7> kColumns = {
-      TABLE_COLUMN(ShopTemplate, type),     TABLE_COLUMN(ShopTemplate, number),
-      TABLE_COLUMN(ShopTemplate, buy_type), TABLE_COLUMN(ShopTemplate, cost_number),
-      TABLE_COLUMN(ShopTemplate, ico_Name), TABLE_COLUMN(ShopTemplate, describe),
+      TABLE_COLUMN(ShopTemplate, type),
+      TABLE_COLUMN(ShopTemplate, number),
+      TABLE_COLUMN(ShopTemplate, buy_type),
+      TABLE_COLUMN(ShopTemplate, cost_number),
+      TABLE_COLUMN(ShopTemplate, ico_Name, SpriteOf("UI/game")),
+      TABLE_COLUMN(ShopTemplate, describe),
       TABLE_COLUMN(ShopTemplate, ShopID)};
 };

@@ -1,5 +1,6 @@
 #include "data/records/level_data.hpp"
 
+#include <limits>
 #include <optional>
 
 #include "data/records/player_data.hpp"
@@ -8,6 +9,8 @@
 #include "engine/core/world.hpp"
 
 namespace {
+
+constexpr int kMaxInt = std::numeric_limits<int>::max();
 
 template <class List>
 void ReplaceWhenSaved(std::optional<List> read, List& kept) {
@@ -19,12 +22,12 @@ void ReplaceWhenSaved(std::optional<List> read, List& kept) {
 void LevelData::Load() {
   std::optional<SavedValues> saved = SavedValues::Active();
   if (!saved) return;
-  totalUseTime = saved->ReadFloat(kTotalUseTimeKey, 0.0f);
-  killNum = saved->ReadInt(kKillNumKey, 0);
-  treasureOpenNum = saved->ReadInt(kTreasureOpenNumKey, 0);
-  treasureKeyNum = saved->ReadInt(kTreasureKeyNumKey, 0);
-  hasShowStrengthTip = saved->ReadInt(kHasShowStrengthTipKey, 0);
-  curGuideState = saved->ReadInt(kCurGuideStateKey, 0);
+  totalUseTime = saved->ReadFloat(kTotalUseTimeKey, 0.0f, 0.0f, std::numeric_limits<float>::max());
+  killNum = saved->ReadInt(kKillNumKey, 0, 0, kMaxInt);
+  treasureOpenNum = saved->ReadInt(kTreasureOpenNumKey, 0, 0, kMaxInt);
+  treasureKeyNum = saved->ReadInt(kTreasureKeyNumKey, 0, 0, kMaxInt);
+  hasShowStrengthTip = saved->ReadInt(kHasShowStrengthTipKey, 0, 0, 1);
+  curGuideState = saved->ReadInt(kCurGuideStateKey, 0, 0, kMaxInt);
   ReplaceWhenSaved(saved->ReadList<std::string>(kDoorOpenListKey), doorOpenList);
   ReplaceWhenSaved(saved->ReadList<std::string>(kDoorKeyListKey), doorKeyList);
   ReplaceWhenSaved(saved->ReadList<std::string>(kDropedDoorKeyListKey), dropedDoorKeyList);

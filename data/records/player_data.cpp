@@ -1,5 +1,6 @@
 #include "data/records/player_data.hpp"
 
+#include <limits>
 #include <optional>
 
 #include "data/config/armor_template.hpp"
@@ -11,6 +12,8 @@
 #include "framework/core/listener_type.hpp"
 
 namespace {
+
+constexpr int kMaxInt = std::numeric_limits<int>::max();
 
 constexpr EquipType kSlots[] = {EquipType::Arms, EquipType::Helmet, EquipType::Armor};
 
@@ -32,10 +35,11 @@ void PlayerData::Load() {
   std::optional<SavedValues> saved = SavedValues::Active();
   if (!saved) return;
 
-  level = saved->ReadInt(kLevelKey, 1);
-  curExp = saved->ReadInt(kCurExpKey, 0);
+  level = saved->ReadInt(kLevelKey, 1, 1, kMaxInt);
+  curExp = saved->ReadInt(kCurExpKey, 0, 0, kMaxInt);
   lastGridPos = {saved->ReadInt(kLastGridPosXKey, 0), saved->ReadInt(kLastGridPosYKey, 0)};
-  lastFaceDir = static_cast<FaceDir>(saved->ReadInt(kLastFaceDirKey, static_cast<int>(FaceDir::Up)));
+  lastFaceDir = static_cast<FaceDir>(saved->ReadInt(kLastFaceDirKey, static_cast<int>(FaceDir::Up),
+                                                    static_cast<int>(FaceDir::Up), static_cast<int>(FaceDir::Right)));
 
   ownSkillLevelDict.Clear();
   if (auto read = saved->ReadDict<std::string, int>(kOwnSkillLevelDictKey)) {

@@ -1,11 +1,22 @@
 #include "data/records/record_util.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "data/config/game_setting.hpp"
 #include "data/records/saved_values.hpp"
 #include "data/records/time_util.hpp"
 #include "engine/core/world.hpp"
+
+namespace {
+
+constexpr int kMaxInt = std::numeric_limits<int>::max();
+constexpr float kLeastFactor = std::numeric_limits<float>::min();
+constexpr float kMostFloat = std::numeric_limits<float>::max();
+
+}  // namespace
 
 RecordState& RecordUtil::State() {
   if (engine::World* world = engine::World::Active()) return world->Get<RecordState>();
@@ -24,15 +35,16 @@ void RecordUtil::LoadData() {
   state.levelData->Load();
 
   state.mapId = saved->ReadInt(kMapIdKey, GameSetting::Instance().firstLevelId);
-  state.coin = saved->ReadInt(kGoldKey, 0);
-  state.diamond = saved->ReadInt(kDiamondKey, 0);
+  state.coin = saved->ReadInt(kGoldKey, 0, 0, kMaxInt);
+  state.diamond = saved->ReadInt(kDiamondKey, 0, 0, kMaxInt);
   // The cap uses the extra of the previous load (0 on the first): the extra is read below.
   state.energy = saved->ReadInt(kEnergyKey, GetMaxEnergyByLevel(state.playerData->level));
 
-  state.hasFirstCharge = saved->ReadInt(kHasFirstChargeKey, 0);
-  state.extraEnergy = saved->ReadInt(kExtraEnergyKey, 0);
-  state.extraDiscount = saved->ReadFloat(kExtraDiscountKey, 1.0f);
-  state.extraExpRatio = saved->ReadFloat(kExtraExpRatioKey, 1.0f);
+  state.hasFirstCharge = saved->ReadInt(kHasFirstChargeKey, 0, 0, 1);
+  state.extraEnergy = saved->ReadInt(kExtraEnergyKey, 0, 0, kMaxInt);
+  // The factors are above 0: 1 is none, and a stored 0 would make everything free or worthless.
+  state.extraDiscount = saved->ReadFloat(kExtraDiscountKey, 1.0f, kLeastFactor, kMostFloat);
+  state.extraExpRatio = saved->ReadFloat(kExtraExpRatioKey, 1.0f, kLeastFactor, kMostFloat);
 
   CheckFirstChargeExtraTimeLimit();
 
@@ -82,8 +94,9 @@ void RecordUtil::SetExtraExpRatio(float extra) {
 }
 
 int RecordUtil::GetMaxEnergyByLevel(int playerLevel) {
-  const int levelBonus = playerLevel > 1 ? (playerLevel - 1) / 2 : 0;
-  return GameSetting::Instance().baseEnergy + levelBonus + State().extraEnergy;
+  const std::int64_t levelBonus = playerLevel > 1 ? (static_cast<std::int64_t>(playerLevel) - 1) / 2 : 0;
+  const std::int64_t cap = GameSetting::Instance().baseEnergy + levelBonus + State().extraEnergy;
+  return static_cast<int>(std::clamp<std::int64_t>(cap, std::numeric_limits<int>::min(), kMaxInt));
 }
 
 int RecordUtil::GetMaxEnergy() {

@@ -67,7 +67,8 @@ class RecordUtil {
   static void SetExtraDiscount(float extra);
   static void SetExtraExpRatio(float extra);
 
-  // The energy cap: base energy + floor((level - 1) / 2) (never below 0) + the extra.
+  // The energy cap: base energy + floor((level - 1) / 2) (never below 0) + the extra, within
+  // the int range.
   static int GetMaxEnergyByLevel(int playerLevel);
   static int GetMaxEnergy();
   // Ends the two timed first-charge bonuses once their end has passed (both granted: both
@@ -98,6 +99,12 @@ class RecordUtil {
   // or PlayerData::SaveExpAndLevel). exp <= 0 changes nothing. The caller opens the level-up
   // screen for each true.
   static bool AddExp(int exp);
+  // The experience a gain of `exp` brings with the bonus factor: round(extraExpRatio * exp),
+  // half to even, within the int range.
+  static int FactoredExp(int exp);
+  // AddExp for an amount the factor has already been applied to (a drop factors its total
+  // once, then adds it in steps): `gained` < 0 changes nothing.
+  static bool AddFactoredExp(int gained);
   // Whether curExp + exp reaches the current level's need (the factor is not applied): lets a
   // drop foresee a level-up before it is added.
   static bool CheckExpCanLevelUp(int exp);

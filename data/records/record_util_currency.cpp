@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
+#include <string_view>
 
+#include "data/records/loaded_records.hpp"
 #include "data/records/record_util.hpp"
 #include "data/records/saved_values.hpp"
 #include "engine/core/world.hpp"
@@ -17,10 +20,16 @@ int AddClamped(int balance, int change) {
   return static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
 }
 
-// Pays `cost` from `balance` unless it would go below 0.
-bool Pay(int& balance, int cost) {
+// Pays `cost` from `balance` unless it would go below 0. A cost below 0 would pay the player
+// instead: refused with an error line naming the operation.
+bool Pay(int& balance, int cost, std::string_view operation) {
+  if (cost < 0) {
+    ReportRecordError("RecordUtil: " + std::string(operation) + "(" + std::to_string(cost) +
+                      ") refused: a cost cannot be below 0");
+    return false;
+  }
   const std::int64_t left = static_cast<std::int64_t>(balance) - cost;
-  if (left < 0 || left > std::numeric_limits<int>::max()) return false;
+  if (left < 0) return false;
   balance = static_cast<int>(left);
   return true;
 }
@@ -30,7 +39,7 @@ bool Pay(int& balance, int cost) {
 void RecordUtil::AddGold(int get) { State().coin = AddClamped(State().coin, get); }
 
 bool RecordUtil::CostGold(int cost) {
-  if (!Pay(State().coin, cost)) return false;
+  if (!Pay(State().coin, cost, "CostGold")) return false;
   SaveGold();
   TopBar().UpdateGold();
   return true;
@@ -39,7 +48,7 @@ bool RecordUtil::CostGold(int cost) {
 void RecordUtil::AddDiamond(int get) { State().diamond = AddClamped(State().diamond, get); }
 
 bool RecordUtil::CostDiamond(int cost) {
-  if (!Pay(State().diamond, cost)) return false;
+  if (!Pay(State().diamond, cost, "CostDiamond")) return false;
   SaveDiamond();
   TopBar().UpdateDiamond();
   return true;

@@ -27,10 +27,16 @@ int RecordUtil::GetLevelUpExp(int level) { return NeedToLeave(level).value_or(st
 
 bool RecordUtil::AddExp(int exp) {
   if (exp <= 0) return false;
+  return AddFactoredExp(FactoredExp(exp));
+}
+
+int RecordUtil::FactoredExp(int exp) { return RoundHalfToEven(State().extraExpRatio * static_cast<float>(exp)); }
+
+bool RecordUtil::AddFactoredExp(int gained) {
+  if (gained < 0) return false;
   PlayerData* player = LoadedPlayerData("AddExp");
   if (!player) return false;
   const std::optional<int> need = NeedToLeave(player->level);
-  const int gained = RoundHalfToEven(State().extraExpRatio * static_cast<float>(exp));
   const std::int64_t total = static_cast<std::int64_t>(player->curExp) + gained;
   player->curExp = static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max()));
   if (!need || player->curExp < *need) return false;

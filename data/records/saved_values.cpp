@@ -1,6 +1,10 @@
 #include "data/records/saved_values.hpp"
 
 #include <cmath>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <type_traits>
 
 #include "engine/core/world.hpp"
 #include "engine/platform/wall_clock.hpp"
@@ -37,6 +41,44 @@ float SavedValues::ReadFloat(std::string_view key, float absent) const {
     return absent;
   }
   return first;
+}
+
+namespace {
+
+template <class T>
+std::string RangeText(T value, T least, T most) {
+  const auto text = [](T v) {
+    if constexpr (std::is_floating_point_v<T>) {
+      std::ostringstream out;
+      out << v;
+      return out.str();
+    } else {
+      return std::to_string(v);
+    }
+  };
+  if constexpr (std::is_floating_point_v<T>) {
+    // The least positive value stands for "above 0".
+    if (least == std::numeric_limits<T>::min() && most == std::numeric_limits<T>::max())
+      return text(value) + " is not above 0";
+  }
+  if (most == std::numeric_limits<T>::max()) return text(value) + " is below its least value " + text(least);
+  return text(value) + " is outside its range " + text(least) + " to " + text(most);
+}
+
+}  // namespace
+
+int SavedValues::ReadInt(std::string_view key, int absent, int least, int most) const {
+  const int value = ReadInt(key, absent);
+  if (value >= least && value <= most) return value;
+  ReportUnreadable(key, RangeText(value, least, most));
+  return absent;
+}
+
+float SavedValues::ReadFloat(std::string_view key, float absent, float least, float most) const {
+  const float value = ReadFloat(key, absent);
+  if (value >= least && value <= most) return value;
+  ReportUnreadable(key, RangeText(value, least, most));
+  return absent;
 }
 
 std::string SavedValues::ReadText(std::string_view key, std::string_view absent) const {

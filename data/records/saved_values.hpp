@@ -30,6 +30,11 @@ class SavedValues {
 
   int ReadInt(std::string_view key, int absent) const;
   float ReadFloat(std::string_view key, float absent) const;
+  // The same, and a value outside [least, most] also gives the default with an error line
+  // naming the key: the game never writes one, so it is damage, and used as it stands it
+  // would break what reads it (a facing of 7, a level of -4).
+  int ReadInt(std::string_view key, int absent, int least, int most) const;
+  float ReadFloat(std::string_view key, float absent, float least, float most) const;
   std::string ReadText(std::string_view key, std::string_view absent) const;
   // A point in time (local ticks); none when absent, empty or unreadable.
   std::optional<std::int64_t> ReadTime(std::string_view key) const;

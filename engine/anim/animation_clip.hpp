@@ -1,6 +1,7 @@
 #pragma once
 // A clip of an animator controller: a length in seconds, whether it loops, the named events it
 // fires and the property tracks it drives on the animator's object and its descendants.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -68,14 +69,22 @@ struct AnimationClip {
         if (inWindow(e.time) && !fire(e)) return false;
       return true;
     }
+    // The window is read as phases within the clip and a count of the cycle starts it
+    // crosses, so a clip far shorter than the step overflows no cycle number and loses no
+    // event to rounding (state time is never below 0).
     const double len = length;
-    long long first = static_cast<long long>(std::floor(from / len));
-    const long long last = static_cast<long long>(std::floor(to / len));
-    if (last - first > kMaxEventCycles) first = last - kMaxEventCycles;
-    for (long long cycle = first; cycle <= last; ++cycle) {
-      const double base = static_cast<double>(cycle) * len;
-      for (const AnimationEvent& e : events)
-        if (inWindow(base + e.time) && !fire(e)) return false;
+    const double fromPhase = std::fmod(from, len), toPhase = std::fmod(to, len);
+    const double crossed = std::max(0.0, std::round((to - from + fromPhase - toPhase) / len));
+    const bool capped = !(crossed <= static_cast<double>(kMaxEventCycles));  // NaN too
+    const long long last = capped ? kMaxEventCycles : static_cast<long long>(crossed);
+    for (long long cycle = 0; cycle <= last; ++cycle) {
+      // A capped step keeps whole cycles: the earliest one of its window is not cut at `from`.
+      const bool cutAtFrom = cycle == 0 && !capped;
+      for (const AnimationEvent& e : events) {
+        if (cutAtFrom && !(includeFrom ? e.time >= fromPhase : e.time > fromPhase)) continue;
+        if (cycle == last && e.time > toPhase) continue;
+        if (!fire(e)) return false;
+      }
     }
     return true;
   }

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-AnimatorSystem::AnimatorSystem(World& world) : world_(world) { world_.Subscribe(FramePhase::Animation, this); }
+AnimatorSystem::AnimatorSystem(World& world) : world_(world) { world_.Subscribe(FramePhase::Animation, this, SystemOrder::Animators); }
 
 AnimatorSystem::~AnimatorSystem() { world_.Unsubscribe(this); }
 

@@ -13,7 +13,7 @@ constexpr double kDelaySlack = 1e-6;
 }
 
 AudioSystem::AudioSystem(World& world) : world_(world), backend_(std::make_unique<NullAudioBackend>()) {
-  world_.Subscribe(FramePhase::Input, this);
+  world_.Subscribe(FramePhase::Input, this, SystemOrder::Audio);
 }
 
 AudioSystem::~AudioSystem() { world_.Unsubscribe(this); }

@@ -26,6 +26,7 @@ void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (!alive() || !owner_ || !owner_->activeInHierarchy() || !awoken_ || !hooked_) return;
+  World::Dispatch dispatch(world());
   if (enabled && !enableCalled_) {
     enableCalled_ = true;
     OnEnable();

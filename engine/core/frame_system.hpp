@@ -26,6 +26,28 @@ enum class FramePhase {
   kCount
 };
 
+// Where a system runs among the others of its phase, first to last. Fixed here, so the order
+// never depends on which system a world happened to make first.
+enum class SystemOrder {
+  // Input: playback first advances by the time that passed before this frame, so a sound a
+  // click starts (or delays) counts from the click's frame like one started in an Update; then
+  // the host's queue is taken, then turned into pointer events.
+  Audio,
+  Input,
+  EventSystem,
+  // AfterLateUpdate: the cameras settle where the frame left their targets, then particles,
+  // then the interface is laid out and placed (placement may follow the live camera).
+  Cameras,
+  Particles,
+  Layout,
+  CanvasPlacement,
+  // Phases with one system each.
+  Routines,
+  Tweens,
+  Animators,
+  Scenes,
+};
+
 class FrameSystem {
  public:
   virtual ~FrameSystem() = default;

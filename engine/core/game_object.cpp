@@ -21,30 +21,31 @@ bool GameObject::persistent() const {
 
 void GameObject::SetActive(bool active) {
   if (!alive() || activeSelf_ == active) return;
+  World::Dispatch dispatch(*world_);
   activeSelf_ = active;
   world_->RefreshActive(*this);
 }
 
-Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
-  Component* raw = component.get();
-  Attach(std::move(component));
-  return raw->alive() ? raw : nullptr;
-}
+Component* GameObject::AddComponent(std::unique_ptr<Component> component) { return Attach(std::move(component)); }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+Component* GameObject::Attach(std::unique_ptr<Component> component) {
+  // The answer is read before the dispatch ends: an Awake may destroy the component at once.
+  World::Dispatch dispatch(*world_);
   Component& c = *component;
   c.owner_ = this;
   components_.push_back(std::move(component));
   if (!alive()) {  // a dead object takes no new behaviour
     world_->Destroy(&c);
-    return;
+    return nullptr;
   }
   world_->Register(c);
   if (activeInHierarchy_) world_->WakeAndEnable(c);
+  return c.alive() ? &c : nullptr;
 }
 
 void GameObject::SendMessage(std::string_view name, const MessageArg& arg) {
   if (!alive() || !activeInHierarchy_) return;
+  World::Dispatch dispatch(*world_);
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
     if (c->alive()) c->DeliverMessage(name, arg);
@@ -53,6 +54,7 @@ void GameObject::SendMessage(std::string_view name, const MessageArg& arg) {
 }
 
 void GameObject::SendMessageUpwards(std::string_view name, const MessageArg& arg) {
+  World::Dispatch dispatch(*world_);
   Handle<GameObject> self(this);
   for (Transform* t = transform_; t && self; t = t->parent()) t->gameObject()->SendMessage(name, arg);
 }

@@ -37,8 +37,7 @@ class GameObject final : public Object {
   T* AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
-    Attach(std::move(owned));
-    return raw->alive() ? raw : nullptr;
+    return Attach(std::move(owned)) ? raw : nullptr;
   }
   Component* AddComponent(std::unique_ptr<Component> component);
 
@@ -102,7 +101,8 @@ class GameObject final : public Object {
   friend class World;
   friend class Transform;
   GameObject(World& world, std::string name, std::unique_ptr<Transform> transform);
-  void Attach(std::unique_ptr<Component> component);
+  // The component, or null when it did not survive its own Awake and OnEnable.
+  Component* Attach(std::unique_ptr<Component> component);
   // Visits this object and its subtree in depth-first order while `visit` returns true.
   template <class F>
   bool VisitSubtree(bool includeInactive, F&& visit) const {

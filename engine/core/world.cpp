@@ -7,7 +7,11 @@
 namespace engine {
 
 namespace {
-World* gActiveWorld = nullptr;
+// The worlds alive now, in the order they were made; the last one is the active world.
+std::vector<World*>& LiveWorlds() {
+  static std::vector<World*> worlds;
+  return worlds;
+}
 
 // Runs `hook` on each hooked, live component that exists now; components added meanwhile wait.
 template <class F>
@@ -20,11 +24,11 @@ void ForEachBehaviour(const std::vector<Component*>& list, F&& hook) {
 World::World() : World(Services::ForTests(), std::make_unique<ManualClock>()) {}
 
 World::World(Services services, std::unique_ptr<FrameClock> clock)
-    : services_(std::move(services)), clock_(std::move(clock)), previousActive_(gActiveWorld) {
+    : services_(std::move(services)), clock_(std::move(clock)) {
   if (!services_.log) services_.log = std::make_unique<Log>();
   if (!clock_) clock_ = std::make_unique<ManualClock>();
   prefs_ = MakeMemoryPrefStore();
-  gActiveWorld = this;
+  LiveWorlds().push_back(this);
 }
 
 void World::SetPrefStore(std::unique_ptr<PrefStore> store) {
@@ -57,10 +61,12 @@ World::~World() {
     slots_.pop_back();
   }
   objects_.clear();
-  if (gActiveWorld == this) gActiveWorld = previousActive_;
+  // Last: the hooks above still reach this world. Afterwards the active world is the latest
+  // made of those still alive, whatever order the worlds go in.
+  std::erase(LiveWorlds(), this);
 }
 
-World* World::Active() { return gActiveWorld; }
+World* World::Active() { return LiveWorlds().empty() ? nullptr : LiveWorlds().back(); }
 
 // ---------------------------------------------------------------- objects
 
@@ -80,6 +86,7 @@ void World::Register(Component& c) {
 }
 
 void World::RefreshActive(GameObject& o) {
+  Dispatch dispatch(*this);
   Transform* parent = o.transform_->parent_;
   bool parentActive = parent ? parent->gameObject()->activeInHierarchy_ : true;
   bool now = parentActive && o.activeSelf_ && o.alive();
@@ -101,6 +108,7 @@ void World::RefreshActive(GameObject& o) {
 }
 
 void World::WakeAndEnable(Component& c) {
+  Dispatch dispatch(*this);
   if (!c.alive()) return;
   if (!c.awoken_) {
     c.awoken_ = true;
@@ -147,6 +155,7 @@ void World::Destroy(Object* target, float delaySeconds) {
 
 void World::DestroyImmediate(Object* target) {
   if (!target || !target->alive()) return;
+  Dispatch dispatch(*this);
   Destroy(target);
   if (auto* object = dynamic_cast<GameObject*>(target)) {
     std::erase(pendingObjects_, object);
@@ -155,7 +164,6 @@ void World::DestroyImmediate(Object* target) {
     std::erase(pendingComponents_, component);
     FinishComponent(*component);
   }
-  FreeFinished();
 }
 
 void World::MarkSubtreeDead(GameObject& o) {
@@ -238,26 +246,47 @@ void World::FinishSubtree(GameObject& o) {
 }
 
 void World::FreeFinished() {
-  if (finishedOwners_.empty() && finishedObjects_.empty()) return;
-  std::erase_if(behaviours_, [](Component* c) { return !c->alive(); });
-  std::erase_if(unstarted_, [](Component* c) { return !c->alive(); });
-  // Dead components of objects that live on.
-  for (GameObject* owner : finishedOwners_)
-    if (owner->alive())
-      std::erase_if(owner->components_, [](const std::unique_ptr<Component>& c) { return !c->alive(); });
-  finishedOwners_.clear();
-  if (finishedObjects_.empty()) return;
-  std::unordered_set<GameObject*> gone;
-  auto collect = [&](auto&& self, GameObject* o) -> void {
-    gone.insert(o);
-    for (Transform* child : o->transform_->children_) self(self, child->gameObject());
-  };
-  for (GameObject* o : finishedObjects_) collect(collect, o);
-  finishedObjects_.clear();
-  std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) { return gone.count(o.get()) > 0; });
+  // Destructors run here (a routine's frame going with its component, say) and may destroy
+  // more: that is freed in the next round, never while this one is taking the lists apart.
+  ++dispatchDepth_;
+  while (!finishedOwners_.empty() || !finishedObjects_.empty()) {
+    std::erase_if(behaviours_, [](Component* c) { return !c->alive(); });
+    std::erase_if(unstarted_, [](Component* c) { return !c->alive(); });
+    // A component destroyed on its own and then finished with its object is no longer pending.
+    std::erase_if(pendingComponents_, [](Component* c) { return c->finished_; });
+
+    std::vector<std::unique_ptr<Component>> deadComponents;
+    std::vector<GameObject*> owners = std::move(finishedOwners_);
+    finishedOwners_.clear();
+    // Finished components of objects that live on; those still pending stay for the sweep.
+    for (GameObject* owner : owners) {
+      if (!owner->alive()) continue;
+      for (auto& c : owner->components_)
+        if (c->finished_) deadComponents.push_back(std::move(c));
+      std::erase(owner->components_, nullptr);
+    }
+
+    std::unordered_set<GameObject*> gone;
+    auto collect = [&](auto&& self, GameObject* o) -> void {
+      gone.insert(o);
+      for (Transform* child : o->transform_->children_) self(self, child->gameObject());
+    };
+    std::vector<GameObject*> finished = std::move(finishedObjects_);
+    finishedObjects_.clear();
+    for (GameObject* o : finished) collect(collect, o);
+    std::vector<std::unique_ptr<GameObject>> deadObjects;
+    for (auto& o : objects_)
+      if (gone.count(o.get()) > 0) deadObjects.push_back(std::move(o));
+    std::erase(objects_, nullptr);
+    // The lists are whole again before any destructor runs.
+    deadComponents.clear();
+    deadObjects.clear();
+  }
+  --dispatchDepth_;
 }
 
 void World::Sweep() {
+  Dispatch dispatch(*this);
   // OnDestroy may destroy more; keep going until nothing is pending.
   for (int guard = 0; guard < 64 && (!pendingObjects_.empty() || !pendingComponents_.empty()); ++guard) {
     std::vector<Component*> components = std::move(pendingComponents_);
@@ -267,7 +296,6 @@ void World::Sweep() {
     pendingObjects_.clear();
     for (GameObject* o : objects) FinishSubtree(*o);
   }
-  FreeFinished();
 }
 
 // ---------------------------------------------------------------- time and frames
@@ -282,17 +310,32 @@ void World::SetFixedDeltaTime(float seconds) {
   time_.fixedDeltaTime = seconds;
 }
 
-void World::Subscribe(FramePhase phase, FrameSystem* system) {
-  systems_[static_cast<int>(phase)].push_back(system);
+namespace {
+template <class List>
+auto After(List& list, SystemOrder order) {
+  return std::upper_bound(list.begin(), list.end(), order, [](SystemOrder o, const auto& s) { return o < s.order; });
+}
+}  // namespace
+
+void World::Subscribe(FramePhase phase, FrameSystem* system, SystemOrder order) {
+  auto& list = systems_[static_cast<int>(phase)];
+  list.insert(After(list, order), Subscription{order, system});
 }
 
 void World::Unsubscribe(FrameSystem* system) {
-  for (auto& list : systems_) std::erase(list, system);
+  for (auto& list : systems_) std::erase_if(list, [&](const Subscription& s) { return s.system == system; });
 }
 
 void World::Tick(FramePhase phase) {
   auto& list = systems_[static_cast<int>(phase)];
-  for (size_t i = 0; i < list.size(); ++i) list[i]->Tick(phase);
+  // A system may be made or go while one runs (the audio on a click's first sound): each step
+  // goes on after the place of the one that ran, so none runs twice and a newcomer placed
+  // before it waits for the next frame.
+  for (auto at = list.begin(); at != list.end();) {
+    const SystemOrder ran = at->order;
+    at->system->Tick(phase);
+    at = After(list, ran);
+  }
 }
 
 void World::Frame() { Frame(clock_->NextDelta()); }
@@ -337,6 +380,7 @@ void World::RunFixedSteps() {
 
 void World::Frame(double realDelta) {
   if (!(realDelta >= 0.0) || std::isinf(realDelta)) realDelta = 0.0;
+  Dispatch dispatch(*this);
   ++time_.frameCount;
   time_.unscaledDeltaTime = static_cast<float>(realDelta);
   time_.deltaTime = static_cast<float>(realDelta * time_.timeScale);
@@ -378,6 +422,7 @@ void World::Frame(double realDelta) {
 }
 
 void World::ApplicationPause(bool paused) {
+  Dispatch dispatch(*this);
   ForEachBehaviour(behaviours_, [&](Component& c) {
     if (c.awoken_ && c.isActiveAndEnabled()) c.OnApplicationPause(paused);
   });
@@ -385,6 +430,7 @@ void World::ApplicationPause(bool paused) {
 }
 
 void World::ApplicationFocus(bool focused) {
+  Dispatch dispatch(*this);
   ForEachBehaviour(behaviours_, [&](Component& c) {
     if (c.awoken_ && c.isActiveAndEnabled()) c.OnApplicationFocus(focused);
   });

@@ -42,6 +42,9 @@ class World {
   // Marks an object (with its subtree) or a component dead at once; frees it at the frame end.
   void Destroy(Object* target);
   void Destroy(Object* target, float delaySeconds);  // scaled time
+  // Runs the OnDisable and OnDestroy hooks at once and takes the object out of the scene
+  // (handles read empty, lookups miss it). Its memory goes when the outermost dispatch ends,
+  // so a hook or handler may destroy anything, itself included, while the engine walks on.
   void DestroyImmediate(Object* target);
   void DontDestroyOnLoad(GameObject* object);
   const std::vector<Transform*>& roots() const { return roots_; }
@@ -111,8 +114,24 @@ class World {
     auto it = slotIndex_.find(typeid(T));
     return it == slotIndex_.end() ? nullptr : &static_cast<SlotOf<T>*>(it->second)->value;
   }
-  void Subscribe(FramePhase phase, FrameSystem* system);
+  // A system runs in its phase at its place in SystemOrder, whenever it was made.
+  void Subscribe(FramePhase phase, FrameSystem* system, SystemOrder order);
   void Unsubscribe(FrameSystem* system);
+
+  // Held while the engine runs hooks or handlers (a frame, a message, an activation...).
+  // Objects destroyed at once meanwhile are freed when the outermost one ends.
+  class Dispatch {
+   public:
+    explicit Dispatch(World& world) : world_(world) { ++world_.dispatchDepth_; }
+    ~Dispatch() {
+      if (--world_.dispatchDepth_ == 0) world_.FreeFinished();
+    }
+    Dispatch(const Dispatch&) = delete;
+    Dispatch& operator=(const Dispatch&) = delete;
+
+   private:
+    World& world_;
+  };
 
   Services& services() { return services_; }
   Log& log() { return *services_.log; }
@@ -175,11 +194,16 @@ class World {
 
   std::vector<std::unique_ptr<Slot>> slots_;
   std::unordered_map<std::type_index, Slot*> slotIndex_;
-  std::vector<FrameSystem*> systems_[static_cast<int>(FramePhase::kCount)];
+  struct Subscription {
+    SystemOrder order;
+    FrameSystem* system;
+  };
+  std::vector<Subscription> systems_[static_cast<int>(FramePhase::kCount)];
+
+  int dispatchDepth_ = 0;
 
   std::string activeSceneName_;
   bool quitRequested_ = false;
-  World* previousActive_ = nullptr;
 };
 
 }  // namespace engine

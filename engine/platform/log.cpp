@@ -16,7 +16,7 @@ void WriteToStderr(const LogLine& line) {
 Log::Log() : sink_(WriteToStderr) {}
 
 void Log::Write(LogLevel level, LogSource source, std::string_view text) {
-  if (source == LogSource::Game && !enabled_) return;
+  if (source == LogSource::Game && level != LogLevel::Error && !enabled_) return;
   if (sink_) sink_(LogLine{level, source, std::string(text)});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The log: one per world. Two channels share one sink:
-//  - the game's lines (Info/Warning/Error), which the game can switch off as a whole;
+//  - the game's lines (Info/Warning/Error), whose chatter (Info and Warning) the game can
+//    switch off; its Error lines, about bad data and the like, are always delivered;
 //  - the engine's own diagnostics (EngineWarning/EngineError), always delivered,
 //    so a corrupt save or a missing resource is never silent.
 #include <functional>
@@ -32,7 +33,8 @@ class Log {
   void EngineWarning(std::string_view text) { Write(LogLevel::Warning, LogSource::Engine, text); }
   void EngineError(std::string_view text) { Write(LogLevel::Error, LogSource::Engine, text); }
 
-  // The game's off switch: drops the game's lines, never the engine's.
+  // The game's off switch: drops the game's Info and Warning lines, never its Error lines
+  // nor the engine's.
   void SetEnabled(bool enabled) { enabled_ = enabled; }
   bool enabled() const { return enabled_; }
 

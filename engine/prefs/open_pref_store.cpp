@@ -34,9 +34,27 @@ std::unique_ptr<PrefStore> OpenPrefStore(const std::filesystem::path& databaseFi
     std::string error;
     const auto setAside = SetAsideDatabase(databaseFile, error);
     if (!setAside) return MemoryFallback(log, problem + " and cannot be set aside (" + error + ")");
-    log.EngineError("prefs: " + problem + "; moved it to " + Quoted(*setAside) +
-                    " and started with empty preferences");
+    // What can still be read of it goes on in the fresh store: a few damaged pages must not
+    // cost the player everything else.
+    PrefMap salvaged = SqlitePrefBackend::Salvage(*setAside);
     opened = SqlitePrefBackend::Open(databaseFile);
+    if (opened.status == PrefOpenStatus::Ok && !salvaged.empty()) {
+      PrefKeySet keys;
+      for (const auto& [key, value] : salvaged) keys.insert(key);
+      const PrefCommitResult carried = opened.backend->Commit(PrefBatch{false, keys, salvaged});
+      if (!carried.ok) {
+        log.EngineError("prefs: " + problem + "; moved it to " + Quoted(*setAside) + ", but its " +
+                        std::to_string(salvaged.size()) + " readable entries cannot be written (" + carried.error +
+                        "); they are kept for this run only");
+      } else {
+        log.EngineError("prefs: " + problem + "; moved it to " + Quoted(*setAside) + " and carried its " +
+                        std::to_string(salvaged.size()) + " readable entries into fresh preferences");
+      }
+      opened.values = std::move(salvaged);
+    } else {
+      log.EngineError("prefs: " + problem + "; moved it to " + Quoted(*setAside) +
+                      " and started with empty preferences");
+    }
   }
   if (opened.status != PrefOpenStatus::Ok)
     return MemoryFallback(log, "cannot open the preference file " + Quoted(databaseFile) + " (" +

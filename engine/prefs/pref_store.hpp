@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,8 @@ class PrefStore {
   void SetString(std::string_view key, std::string_view value);
 
   bool HasKey(std::string_view key) const;
+  // The value with the type it was stored with; nothing for a missing key.
+  std::optional<PrefValue> Find(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
 

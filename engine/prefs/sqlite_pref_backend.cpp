@@ -125,7 +125,28 @@ PrefOpenResult Inspect(const std::filesystem::path& file, bool readOnly, bool& f
   return result;
 }
 
+// Reads rows until the end or the first error; a key read earlier keeps its value.
+void ScanRows(SqliteStatement& rows, PrefMap& values) {
+  if (!rows.valid()) return;
+  PrefMap found;
+  while (rows.Step() == SqliteStep::Row) ReadRow(rows, found);
+  values.merge(found);
+}
+
 }  // namespace
+
+PrefMap SqlitePrefBackend::Salvage(const std::filesystem::path& file) {
+  PrefMap values;
+  SqliteDb db;
+  if (!db.Open(file, /*readOnly=*/true)) return values;
+  if (db.QueryInt("PRAGMA application_id") != kApplicationId || db.QueryInt("PRAGMA user_version") != kSchemaVersion)
+    return values;
+  SqliteStatement forward = db.Prepare("SELECT key, type, value FROM prefs ORDER BY key");
+  ScanRows(forward, values);
+  SqliteStatement backward = db.Prepare("SELECT key, type, value FROM prefs ORDER BY key DESC");
+  ScanRows(backward, values);
+  return values;
+}
 
 PrefOpenResult SqlitePrefBackend::Open(const std::filesystem::path& file) {
   bool fresh = true;

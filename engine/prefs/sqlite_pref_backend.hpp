@@ -34,6 +34,10 @@ class SqlitePrefBackend final : public PrefBackend {
  public:
   // Opens or creates the database and loads every value.
   static PrefOpenResult Open(const std::filesystem::path& file);
+  // The rows that can still be read from a damaged store of ours (none from a file that is
+  // not one), without changing the file. A scan stops at the first damaged page; a second one
+  // runs from the other end, so only the rows between the first and last damage are lost.
+  static PrefMap Salvage(const std::filesystem::path& file);
 
   PrefCommitResult Commit(const PrefBatch& batch) override;
   PrefCommitResult Flush() override;

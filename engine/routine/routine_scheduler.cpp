@@ -19,8 +19,8 @@ std::string OwnerLabel(const RoutineOwner& owner) {
 }  // namespace
 
 RoutineScheduler::RoutineScheduler(World& world) : world_(world), calls_(world) {
-  world_.Subscribe(FramePhase::AfterFixedStep, this);
-  world_.Subscribe(FramePhase::Routines, this);
+  world_.Subscribe(FramePhase::AfterFixedStep, this, SystemOrder::Routines);
+  world_.Subscribe(FramePhase::Routines, this, SystemOrder::Routines);
 }
 
 RoutineScheduler::~RoutineScheduler() {

@@ -35,8 +35,11 @@ GameObject* Instantiate(World& world, const nlohmann::json& tmpl, Transform* par
 }
 
 GameObject* Instantiate(World& world, const TemplateNode& node, Transform* parent, bool keepWorld) {
+  // The answer is read before the dispatch ends: an Awake may destroy the new object at once.
+  World::Dispatch dispatch(world);
   TemplateBuilder builder(world);
-  return builder.Finish(builder.Build(node), node, parent, keepWorld);
+  GameObject* made = builder.Finish(builder.Build(node), node, parent, keepWorld);
+  return made && made->alive() ? made : nullptr;
 }
 
 GameObject* Instantiate(World& world, const GameObject& original, Transform* parent, bool keepWorld) {

@@ -1,6 +1,9 @@
 #include "engine/scene/json_fields.hpp"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 
 namespace engine {
 
@@ -59,6 +62,13 @@ std::optional<Vec3> ParseVec3(const nlohmann::json& v) {
   return Vec3{v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
 }
 
+std::optional<Vec4> ParseVec4(const nlohmann::json& v) {
+  if (!v.is_array() || v.size() != 4) return std::nullopt;
+  for (const auto& e : v)
+    if (!e.is_number()) return std::nullopt;
+  return Vec4{v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};
+}
+
 nlohmann::json ToJson(Vec2 v) { return nlohmann::json::array({v.x, v.y}); }
 nlohmann::json ToJson(Vec3 v) { return nlohmann::json::array({v.x, v.y, v.z}); }
 nlohmann::json ToJson(Color c) { return nlohmann::json::array({c.r, c.g, c.b, c.a}); }
@@ -80,7 +90,20 @@ bool ReadField(const nlohmann::json& f, const char* key, float& out) {
 bool ReadField(const nlohmann::json& f, const char* key, int& out) {
   const nlohmann::json* v = Field(f, key);
   if (!v || !v->is_number()) return false;
-  out = v->is_number_integer() ? v->get<int>() : static_cast<int>(v->get<double>());
+  // A number outside int's range is refused like a value of the wrong shape, never wrapped.
+  constexpr double kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+  if (v->is_number_unsigned()) {
+    if (v->get<std::uint64_t>() > static_cast<std::uint64_t>(kMax)) return false;
+    out = static_cast<int>(v->get<std::uint64_t>());
+  } else if (v->is_number_integer()) {
+    const std::int64_t n = v->get<std::int64_t>();
+    if (n < kMin || n > kMax) return false;
+    out = static_cast<int>(n);
+  } else {
+    const double d = std::trunc(v->get<double>());
+    if (!(d >= kMin && d <= kMax)) return false;
+    out = static_cast<int>(d);
+  }
   return true;
 }
 bool ReadField(const nlohmann::json& f, const char* key, bool& out) {

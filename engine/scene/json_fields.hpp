@@ -21,6 +21,7 @@ std::string ColorToText(Color c);  // "#rrggbbaa"
 
 std::optional<Vec2> ParseVec2(const nlohmann::json& value);  // [x, y]
 std::optional<Vec3> ParseVec3(const nlohmann::json& value);  // [x, y, z]
+std::optional<Vec4> ParseVec4(const nlohmann::json& value);  // [x, y, z, w]
 nlohmann::json ToJson(Vec2 v);   // [x, y]
 nlohmann::json ToJson(Vec3 v);   // [x, y, z]
 nlohmann::json ToJson(Color c);  // [r, g, b, a]

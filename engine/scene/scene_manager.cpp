@@ -6,7 +6,7 @@
 
 namespace engine {
 
-SceneManager::SceneManager(World& world) : world_(world) { world_.Subscribe(FramePhase::SceneSwitch, this); }
+SceneManager::SceneManager(World& world) : world_(world) { world_.Subscribe(FramePhase::SceneSwitch, this, SystemOrder::Scenes); }
 
 SceneManager::~SceneManager() { world_.Unsubscribe(this); }
 

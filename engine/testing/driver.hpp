@@ -18,6 +18,7 @@
 #include "engine/audio/audio_recorder.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/platform_recorder.hpp"
+#include "engine/testing/player_hand.hpp"
 #include "engine/ui/input.hpp"
 
 namespace engine::testing {
@@ -72,6 +73,7 @@ class Driver {
  private:
   DriverOptions options_;
   World world_;
+  PlayerHand hand_;
 };
 
 }  // namespace engine::testing

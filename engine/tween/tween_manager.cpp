@@ -25,7 +25,7 @@ TweenManager::TweenManager(World& world) : world_(world), lifeline_(std::make_sh
   incoming_.reserve(kReserve);
   slots_.reserve(kReserve);
   freeSlots_.reserve(kReserve);
-  world_.Subscribe(FramePhase::Tweens, this);
+  world_.Subscribe(FramePhase::Tweens, this, SystemOrder::Tweens);
 }
 
 TweenManager::~TweenManager() {

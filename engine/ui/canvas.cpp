@@ -111,8 +111,8 @@ class PlaceEverything final : public UiVisitor {
 }  // namespace
 
 CanvasRegistry::CanvasRegistry(World& world) : world_(world) {
-  world_.Get<LayoutSystem>();  // subscribed first: the layout runs before the placement
-  world_.Subscribe(FramePhase::AfterLateUpdate, this);
+  world_.Get<LayoutSystem>();  // every interface is laid out before it is placed
+  world_.Subscribe(FramePhase::AfterLateUpdate, this, SystemOrder::CanvasPlacement);
 }
 
 CanvasRegistry::~CanvasRegistry() { world_.Unsubscribe(this); }

@@ -54,7 +54,7 @@ GameObject* CommonRoot(GameObject* a, GameObject* b) {
 }  // namespace
 
 EventSystem::EventSystem(World& world) : world_(world), input_(world.Get<Input>()) {
-  world_.Subscribe(FramePhase::Input, this);
+  world_.Subscribe(FramePhase::Input, this, SystemOrder::EventSystem);
 }
 
 EventSystem::~EventSystem() { world_.Unsubscribe(this); }

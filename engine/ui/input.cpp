@@ -4,7 +4,7 @@
 
 namespace engine {
 
-Input::Input(World& world) : world_(world) { world_.Subscribe(FramePhase::Input, this); }
+Input::Input(World& world) : world_(world) { world_.Subscribe(FramePhase::Input, this, SystemOrder::Input); }
 
 Input::~Input() { world_.Unsubscribe(this); }
 

@@ -79,7 +79,7 @@ void LayoutRebuilder::ForceRebuild(RectTransform& root) {
   Control(root, false);
 }
 
-LayoutSystem::LayoutSystem(World& world) : world_(world) { world_.Subscribe(FramePhase::AfterLateUpdate, this); }
+LayoutSystem::LayoutSystem(World& world) : world_(world) { world_.Subscribe(FramePhase::AfterLateUpdate, this, SystemOrder::Layout); }
 
 LayoutSystem::~LayoutSystem() { world_.Unsubscribe(this); }
 

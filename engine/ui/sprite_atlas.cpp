@@ -1,6 +1,8 @@
 #include "engine/ui/sprite_atlas.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/platform/log.hpp"
 #include "engine/scene/json_fields.hpp"
@@ -18,6 +20,13 @@ bool ReadPlaceholder(const nlohmann::json& j, Sprite& s) {
   ReadField(j, "color", s.placeholder.color);
   ReadField(j, "glyph", s.placeholder.glyph);
   ReadField(j, "size", s.size);
+  return true;
+}
+
+// Left, bottom, right, top: finite pixel widths.
+bool IsBorder(const Vec4& b) {
+  for (float side : {b.x, b.y, b.z, b.w})
+    if (!(side >= 0.0f) || std::isinf(side)) return false;
   return true;
 }
 
@@ -49,8 +58,8 @@ SpriteAtlas SpriteAtlas::FromJson(std::string path, const nlohmann::json& doc, L
     if (ok) {
       ReadField(e, "texture", s->texturePath);
       if (auto r = e.find("rect"); r != e.end()) {
-        if (r->is_array() && r->size() == 4 && std::all_of(r->begin(), r->end(), [](auto& n) { return n.is_number(); })) {
-          s->textureRect = {(*r)[0].get<float>(), (*r)[1].get<float>(), (*r)[2].get<float>(), (*r)[3].get<float>()};
+        if (std::optional<Vec4> rect = ParseVec4(*r)) {
+          s->textureRect = {rect->x, rect->y, rect->z, rect->w};
           s->size = {s->textureRect.width, s->textureRect.height};
         } else {
           ok = false;
@@ -58,8 +67,16 @@ SpriteAtlas SpriteAtlas::FromJson(std::string path, const nlohmann::json& doc, L
       }
       ReadField(e, "size", s->size);
       ReadField(e, "pivot", s->pivot);
-      if (auto b = e.find("border"); b != e.end() && b->is_array() && b->size() == 4)
-        s->border = {(*b)[0].get<float>(), (*b)[1].get<float>(), (*b)[2].get<float>(), (*b)[3].get<float>()};
+      if (auto b = e.find("border"); b != e.end()) {
+        // A bad border only loses the nine-slice: the sprite still draws, stretched whole.
+        std::optional<Vec4> border = ParseVec4(*b);
+        if (border && IsBorder(*border)) {
+          s->border = *border;
+        } else {
+          log.EngineWarning("sprite atlas '" + atlas.path_ + "': sprite '" + it.key() +
+                            "' has a \"border\" that is not four numbers of 0 or more; drawn without one");
+        }
+      }
       if (auto p = e.find("placeholder"); p != e.end()) ok = ReadPlaceholder(*p, *s) && ok;
       ok = ok && (!s->texturePath.empty() || s->hasPlaceholder);
     }

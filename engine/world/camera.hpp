@@ -29,6 +29,8 @@ class Camera : public Component {
   float depth = 0;  // draw order among cameras: lower first
   int cullingMask = -1;  // one bit per layer drawn
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
+  // A full-screen effect reads the scene's depth after this camera has drawn.
+  bool renderDepthTexture = false;
 
   float aspect() const;
   void SetAspect(float aspect) { aspect_ = aspect > 0.0f ? std::optional<float>(aspect) : std::nullopt; }

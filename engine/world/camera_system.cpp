@@ -17,7 +17,7 @@ void EraseFrom(std::vector<Handle<T>>& list, const T* item) {
 }
 }  // namespace
 
-CameraSystem::CameraSystem(World& world) : world_(world) { world_.Subscribe(FramePhase::AfterLateUpdate, this); }
+CameraSystem::CameraSystem(World& world) : world_(world) { world_.Subscribe(FramePhase::AfterLateUpdate, this, SystemOrder::Cameras); }
 
 CameraSystem::~CameraSystem() { world_.Unsubscribe(this); }
 

@@ -8,7 +8,7 @@
 namespace engine {
 
 ParticleSimulation::ParticleSimulation(World& world) : world_(world) {
-  world_.Subscribe(FramePhase::AfterLateUpdate, this);
+  world_.Subscribe(FramePhase::AfterLateUpdate, this, SystemOrder::Particles);
 }
 
 ParticleSimulation::~ParticleSimulation() { world_.Unsubscribe(this); }

@@ -32,6 +32,7 @@ void LoadCamera(Camera& c, const json& j) {
   ReadField(j, "depth", c.depth);
   ReadField(j, "cullingMask", c.cullingMask);
   ReadField(j, "backgroundColor", c.backgroundColor);
+  ReadField(j, "renderDepthTexture", c.renderDepthTexture);
   if (float aspect = 0; ReadField(j, "aspect", aspect)) c.SetAspect(aspect);
 }
 
@@ -44,6 +45,7 @@ void SaveCamera(const Camera& c, json& j) {
   j["depth"] = c.depth;
   j["cullingMask"] = c.cullingMask;
   j["backgroundColor"] = ToJson(c.backgroundColor);
+  j["renderDepthTexture"] = c.renderDepthTexture;
 }
 
 const char* BlendName(BlendStyle s) {

@@ -41,14 +41,18 @@ bool& GameHelper::preloadLevelSceneDone() {
 
 bool GameHelper::loadingSceneRunning() {
   engine::World* world = engine::World::Active();
-  return world && *world->Get<GameHelperState>().loadingSceneRunning;
+  if (!world) return false;
+  const GameHelperState& state = world->Get<GameHelperState>();
+  if (*state.loadingSceneRunning) return true;
+  const std::shared_ptr<const engine::AsyncLoad> handedOver = state.handedOverLoad.lock();
+  return handedOver && !handedOver->isDone();
 }
 
 engine::Routine GameHelper::LoadSceneWithLoadingPanel(std::string sceneName) {
   engine::World* world = engine::World::Active();
   if (!world) co_return;
   GameHelperState& state = world->Get<GameHelperState>();
-  if (*state.loadingSceneRunning) {
+  if (loadingSceneRunning()) {
     world->log().Error("LoadSceneWithLoadingPanel: a scene load is already running; \"" + sceneName + "\" refused");
     co_return;
   }
@@ -69,6 +73,7 @@ engine::Routine GameHelper::LoadSceneWithLoadingPanel(std::string sceneName) {
     }
     if (load->progress() >= engine::AsyncLoad::kHoldProgress) {
       state.preloadLevelSceneDone = true;
+      state.handedOverLoad = load;
       if (LoadingPanel* panel = overlay.get()) {
         panel->Disappear();
         panel->AddLoadOutHandler([load] { load->allowSceneActivation = true; });

@@ -42,16 +42,16 @@ class GameHelper {
   //    overlay to Disappear and lets the scene in when the overlay starts its out-animation
   //    (1.0 s of scaled time later); the old scene takes the overlay with it;
   // 3. ends the frame after.
-  // One run at a time: a run started while another one is going is refused with an error line
-  // (the two would share the one flag, and the second would wait behind its overlay for
-  // ever). A scene the build lacks, or a load that a later scene load replaced, is an error
-  // line; the overlay is removed and the run ends. Without an overlay (no template) the scene
-  // is let in as soon as it holds.
+  // One run at a time: a run started while another one is going, from its start until its
+  // scene has come in, is refused with an error line (the two would share the one flag, and
+  // the second would wait behind its overlay for ever, or replace the first's held scene). A scene the build lacks, or
+  // a load that a later scene load replaced, is an error line; the overlay is removed and the run ends. Without an
+  // overlay (no template) the scene is let in as soon as it holds.
   static engine::Routine LoadSceneWithLoadingPanel(std::string sceneName);
 
   // Set when the background load of the current run has reached its holding point.
   static bool& preloadLevelSceneDone();
-  // A run of LoadSceneWithLoadingPanel is going.
+  // A run of LoadSceneWithLoadingPanel is going: from its start until its scene has come in.
   static bool loadingSceneRunning();
 
   // ---- rules, tips, videos, counted gains, drop effects, label counters, time formats and
@@ -81,12 +81,16 @@ class GameHelper {
   // counter runs up, over 1 s after 1 s; exactly `dropNum` in all. Gold and diamonds are saved
   // when the count ends. Other kinds add nothing.
   static void AddBaseNumSmooth(ItemType dropType, int dropNum);
-  // Counted gain of a level drop, `dropNum` units over 1 s after 1 s: experience, gold and
-  // diamonds times their tuning values, treasure keys one per unit within the cap, potions
+  // Counted gain of a level drop, `dropNum` units over 1 s after 1 s: experience (DropExp in
+  // all), gold and diamonds times their tuning values, treasure keys one per unit within the cap, potions
   // healing the hero. `addOneCb` gets each step's increment in units (they sum to `dropNum`);
   // it may run after the caller is gone, so it should hold handles, not pointers. Gold,
   // diamonds and experience are saved when the count ends.
   static void AddDropNumSmooth(ItemType dropType, int dropNum, ED_Void_I addOneCb = {});
+  // The experience a drop of `units` brings: units x dropExpValue with the bonus factor applied
+  // once to the whole, half to even. The count adds exactly this, however the frames cut it,
+  // and the level-up forecast of FlyItem asks about the same amount.
+  static int DropExp(int units);
 
   // Starts the drop effect of the kind under `fromTrans`: num + 1 particles (emitted at
   // num + 1 a second, prewarmed for num <= 2), flying to `targetTrans` when given. Returns the

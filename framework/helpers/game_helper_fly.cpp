@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "data/config/game_setting.hpp"
 #include "data/records/record_util.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
@@ -36,8 +35,7 @@ engine::GameObject* GameHelper::FlyItem(ItemType type, engine::Transform* fromTr
   const std::string_view name = DropTemplate(type);
   if (name.empty()) return nullptr;
   if (type == ItemType::Exp) {
-    const int exp = num * GameSetting::Instance().dropExpValue;
-    if (RecordUtil::CheckExpCanLevelUp(exp)) GameHelperLinks::Level().SetHasLevelUpEvent();
+    if (RecordUtil::CheckExpCanLevelUp(DropExp(num))) GameHelperLinks::Level().SetHasLevelUpEvent();
   }
 
   engine::GameObject* parent = fromTrans ? fromTrans->gameObject() : nullptr;

@@ -2,6 +2,7 @@
 // the top bar runs up, then saved when the count ends.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <utility>
@@ -45,26 +46,47 @@ void AddBaseStep(ItemType type, int increment) {
   }
 }
 
+// The experience of a drop, factored once as a whole: each step hands on the part of the
+// factored total that the units counted so far have reached, so the steps sum to it exactly.
+class ExpShare {
+ public:
+  explicit ExpShare(int units) : units_(units), total_(GameHelper::DropExp(units)) {}
+
+  int Next(int increment) {
+    counted_ = std::min(counted_ + increment, units_);
+    const int reached = static_cast<int>(static_cast<std::int64_t>(total_) * counted_ / units_);
+    const int part = reached - given_;
+    given_ = reached;
+    return part;
+  }
+
+ private:
+  int units_;
+  int total_;
+  int counted_ = 0;
+  int given_ = 0;
+};
+
+void AddExpStep(int gained) {
+  TopBarRefresh& bar = RecordUtil::TopBar();
+  const bool levelUp = gained > 0 && RecordUtil::AddFactoredExp(gained);
+  bar.UpdateExp();
+  if (levelUp) {
+    bar.UpdatePlayerLevel();
+    GameHelperLinks::Level().OnPlayerLevelUp();
+  }
+}
+
 void AddDropStep(ItemType type, int increment) {
   const GameSetting& setting = GameSetting::Instance();
-  TopBarRefresh& bar = RecordUtil::TopBar();
   switch (type) {
-    case ItemType::Exp: {
-      const bool levelUp = RecordUtil::AddExp(Times(increment, setting.dropExpValue));
-      bar.UpdateExp();
-      if (levelUp) {
-        bar.UpdatePlayerLevel();
-        GameHelperLinks::Level().OnPlayerLevelUp();
-      }
-      return;
-    }
     case ItemType::Coin:
       RecordUtil::AddGold(Times(increment, setting.dropGoldValue));
-      bar.UpdateGold();
+      RecordUtil::TopBar().UpdateGold();
       return;
     case ItemType::Diamond:
       RecordUtil::AddDiamond(Times(increment, setting.dropDiamondValue));
-      bar.UpdateDiamond();
+      RecordUtil::TopBar().UpdateDiamond();
       return;
     case ItemType::TreasureKey:
       // One key per unit, however many units a long frame brought; the cap still holds.
@@ -110,11 +132,21 @@ void GameHelper::AddBaseNumSmooth(ItemType dropType, int dropNum) {
 void GameHelper::AddDropNumSmooth(ItemType dropType, int dropNum, ED_Void_I addOneCb) {
   engine::World* world = CountWorld("AddDropNumSmooth", dropNum);
   if (!world) return;
+  std::function<void(int)> add;
+  if (dropType == ItemType::Exp) {
+    add = [share = ExpShare(dropNum)](int increment) mutable { AddExpStep(share.Next(increment)); };
+  } else {
+    add = [dropType](int increment) { AddDropStep(dropType, increment); };
+  }
   CountedGains::Start(
       *world, dropNum, kGainDelay, kGainDuration,
-      [dropType, addOneCb = std::move(addOneCb)](int increment) {
-        AddDropStep(dropType, increment);
+      [add = std::move(add), addOneCb = std::move(addOneCb)](int increment) {
+        add(increment);
         if (addOneCb) addOneCb(increment);
       },
       [dropType] { RecordUtil::SaveGain(dropType); });
+}
+
+int GameHelper::DropExp(int units) {
+  return RecordUtil::FactoredExp(Times(units, GameSetting::Instance().dropExpValue));
 }

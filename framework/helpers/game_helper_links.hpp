@@ -10,12 +10,13 @@
 
 namespace engine {
 class Component;
+class GameObject;
 class Transform;
 }  // namespace engine
 
-// Opens the tips pop-up showing `tipStr`; `onClosed` runs once, when the pop-up has closed.
-// False when nothing could be opened (then `onClosed` never runs).
-using TipsOpener = std::function<bool(const std::string& tipStr, ED_Void onClosed)>;
+// Opens the tips pop-up showing `tipStr` and returns its object; `onClosed` runs once, when the
+// pop-up has closed. Null when nothing could be opened (then `onClosed` never runs).
+using TipsOpener = std::function<engine::GameObject*(const std::string& tipStr, ED_Void onClosed)>;
 
 // What the level offers the counted gains and the drop effects. The level manager registers it
 // while its level stands; every call does nothing by default.

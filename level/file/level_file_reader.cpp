@@ -43,6 +43,19 @@ std::optional<std::string> CheckPlaceholder(const RandomObj& placeholder, const 
   return std::nullopt;
 }
 
+// Whether `write` can put back what was just read. A text's ill-formed UTF-8 reads as U+FFFD,
+// three bytes for each bad byte, so a text near its 65,535-byte limit can read longer than
+// any file may hold it; a file the game could not write back as it read it is refused.
+template <class Write>
+bool WritesBack(Write write) {
+  DataStream probe(true);
+  write(probe);
+  return probe.ok();
+}
+
+constexpr const char* kTooLongText =
+    "holds a text that, read with its ill-formed UTF-8 replaced, is longer than 65,535 bytes";
+
 class Reader {
  public:
   Reader(std::span<const std::uint8_t> bytes, const TemplateManifest& manifest)
@@ -52,6 +65,8 @@ class Reader {
     LevelFile level;
     std::string why;
     if (!level.header.deserialize(stream_, &why)) return engine::Fail(why);
+    if (!WritesBack([&](DataStream& writer) { level.header.serialize(writer); }))
+      return engine::Fail(std::string("the header ") + kTooLongText);
     level.storedVersion = static_cast<std::int32_t>(std::uint32_t{buffer_[0]} << 24 | std::uint32_t{buffer_[1]} << 16 |
                                                     std::uint32_t{buffer_[2]} << 8 | buffer_[3]);
     const std::int32_t count = stream_.ReadSInt32();
@@ -96,6 +111,8 @@ class Reader {
     const std::int64_t bodyStart = stream_.Position();
     record.object->Deserialize(stream_);
     if (!stream_.ok()) return engine::Fail(where + " (template " + Quoted(record.itemid) + ") is cut short");
+    if (!WritesBack([&](DataStream& writer) { record.object->Serialize(writer); }))
+      return engine::Fail(where + " (template " + Quoted(record.itemid) + ") " + kTooLongText);
     const auto begin = buffer_.begin() + bodyStart;
     record.body.assign(begin, buffer_.begin() + stream_.Position());
     record.fixed = ReadFixedPlacement(record.body);

@@ -12,7 +12,9 @@
 // more entries than the bytes left could hold, a value or a string runs past the end, a kind
 // is unknown, a template id is not in the manifest or its class cannot be placed as the
 // record's kind, an instance id repeats, a placeholder's chest and drop lists are empty or
-// differ in length or name templates of the wrong class, or bytes follow the last record.
+// differ in length or name templates of the wrong class, bytes follow the last record, or a
+// text read with its ill-formed UTF-8 replaced (by U+FFFD) outgrows what a file can hold, so
+// every file taken writes back and reads again.
 #include <cstddef>
 #include <cstdint>
 #include <span>

@@ -10,7 +10,7 @@
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "engine/testing/driver.hpp"
-#include "framework/register_game_components.hpp"
+#include "app/boot/register_game_components.hpp"
 
 namespace map_object_test {
 

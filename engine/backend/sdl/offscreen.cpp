@@ -69,17 +69,17 @@ bool OffscreenRenderer::Prepare(int width, int height) {
   return true;
 }
 
-bool OffscreenRenderer::Render(World& world) {
+bool OffscreenRenderer::Render(World& world, bool withInterface) {
   const Screen& screen = world.Get<Screen>();
   if (!runtime_.ok() || !Prepare(screen.width(), screen.height())) return false;
-  frame_->Render(world);
+  frame_->Render(world, withInterface);
   SDL_RenderFlush(renderer_);
   return true;
 }
 
-RgbImage OffscreenRenderer::RenderToPixels(World& world) {
+RgbImage OffscreenRenderer::RenderToPixels(World& world, bool withInterface) {
   RgbImage image;
-  if (!Render(world)) return image;
+  if (!Render(world, withInterface)) return image;
   image.width = surface_->w;
   image.height = surface_->h;
   image.rgb.resize(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 3);

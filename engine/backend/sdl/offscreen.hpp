@@ -49,10 +49,10 @@ class OffscreenRenderer {
   OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
 
   // Draws the world as it stands now into the surface, at its Screen's size; false if SDL
-  // could not draw.
-  bool Render(World& world);
+  // could not draw. Without the interface: the main camera's view alone.
+  bool Render(World& world, bool withInterface = true);
   // The same, read back as pixels; empty if SDL could not draw.
-  RgbImage RenderToPixels(World& world);
+  RgbImage RenderToPixels(World& world, bool withInterface = true);
   // The same written as a PNG (folders made as needed); false, logged, when it fails.
   bool RenderToPng(World& world, const std::filesystem::path& path);
 

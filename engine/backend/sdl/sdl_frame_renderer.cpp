@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/sdl_frame_renderer.hpp"
 
+#include "engine/backend/sdl/frame_digest.hpp"
 #include "engine/backend/sdl/sdl_painter.hpp"
 #include "engine/backend/sdl/text_painter.hpp"
 #include "engine/backend/sdl/texture_cache.hpp"
@@ -28,20 +29,30 @@ const WorldStyleTable& SdlFrameRenderer::worldStyles(World& world) {
   return *styles_;
 }
 
-void SdlFrameRenderer::Render(World& world) {
+void SdlFrameRenderer::Render(World& world, bool withInterface) {
+  Collect(world, withInterface);
+  Paint(world);
+}
+
+bool SdlFrameRenderer::Collect(World& world, bool withInterface) {
+  CollectWorldDrawList(world, worldStyles(world), worldList_);
+  uiList_.clear();
+  if (withInterface) CollectUiDrawList(world, uiList_);
+  collected_ = DigestFrame(worldList_, uiList_);
+  return painted_ != collected_;
+}
+
+void SdlFrameRenderer::Paint(World& world) {
   const Screen& screen = world.Get<Screen>();
   SdlPainter painter(renderer_, screen.width(), screen.height());
   SDL_RenderSetClipRect(renderer_, nullptr);
-
-  CollectWorldDrawList(world, worldStyles(world), worldList_);
   painter.Clear(worldList_.background);
   PaintWorld(painter);
-
-  CollectUiDrawList(world, uiList_);
   UiPaintContext context{painter, *text_, *textures_, world.services().resources.get()};
   for (const UiDrawItem& item : uiList_) PaintUiItem(item, context);
   painter.SetClip(nullptr);
   text_->EndFrame();
+  painted_ = collected_;
 }
 
 void SdlFrameRenderer::PaintWorld(SdlPainter& painter) {

@@ -6,6 +6,7 @@
 //
 // The renderer keeps what it loaded (fonts, glyph runs, sprite textures, the world style
 // table) across frames; it belongs to the SDL_Renderer it was made for.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -37,7 +38,14 @@ class SdlFrameRenderer {
   void SetWorldStyles(WorldStyleTable styles) { styles_ = std::move(styles); }
   const WorldStyleTable& worldStyles(World& world);
 
-  void Render(World& world);
+  // The frame; without the interface it is the camera's view alone, as a capture of the
+  // world into a picture sees it. The same as Collect, then Paint.
+  void Render(World& world, bool withInterface = true);
+  // Gathers what the frame shows; true when that differs from the frame painted last (or
+  // nothing was painted yet), so a window can leave an unchanged frame on the screen.
+  bool Collect(World& world, bool withInterface = true);
+  // Paints what was gathered last.
+  void Paint(World& world);
 
   // What the last frame drew, for tests.
   const WorldDrawList& worldList() const { return worldList_; }
@@ -54,6 +62,8 @@ class SdlFrameRenderer {
   std::optional<WorldStyleTable> styles_;
   WorldDrawList worldList_;
   std::vector<UiDrawItem> uiList_;
+  std::uint64_t collected_ = 0;
+  std::optional<std::uint64_t> painted_;
 };
 
 }  // namespace engine

@@ -16,6 +16,7 @@ namespace {
 constexpr int kDefaultFrameRate = 60;    // when the game sets none and there is no vsync
 constexpr int kMinimizedFrameRate = 10;  // nothing to draw: just keep time going
 constexpr float kScreenShare = 0.92f;    // of the desktop a first window may take
+constexpr std::uint64_t kRefreshMs = 1000;  // an unchanged picture is still redrawn this often
 
 bool Set(const EnvironmentLookup& lookup, const char* name) {
   auto v = lookup(name);
@@ -97,14 +98,23 @@ bool SdlHost::Step(const AfterFrame& afterFrame) {
   world_.Frame();
   bool goOn = !world_.quitRequested();
   if (!events_.minimized()) {
-    frame_->Render(world_);
+    const bool changed = frame_->Collect(world_);
+    const bool lost = events_.TakeRedraw();
+    drawn_ = changed || lost || SDL_GetTicks64() - lastDrawn_ >= kRefreshMs;
+    if (drawn_) Draw();
     if (afterFrame && !afterFrame(*this)) goOn = false;
-    SDL_RenderPresent(renderer_);
+    if (drawn_) SDL_RenderPresent(renderer_);
   } else if (afterFrame && !afterFrame(*this)) {
     goOn = false;
   }
   if (goOn) Pace(start);
   return goOn;
+}
+
+void SdlHost::Draw() {
+  frame_->Paint(world_);
+  drawn_ = true;
+  lastDrawn_ = SDL_GetTicks64();
 }
 
 void SdlHost::Run(const AfterFrame& afterFrame) {
@@ -126,6 +136,8 @@ void SdlHost::Pace(std::uint64_t frameStart) {
 }
 
 bool SdlHost::SaveFrame(const std::filesystem::path& path) {
+  // An unchanged frame was not painted into the renderer: paint it to read it back.
+  if (!drawn_) Draw();
   // The whole window, bars included: read with the logical scaling off, then put it back.
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);

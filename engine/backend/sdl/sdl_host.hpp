@@ -4,6 +4,9 @@
 //   events -> world.Frame() (the world's clock: SteadyClock on the desktop, capped at 0.2 s)
 //   -> draw -> present -> sleep to honour time().targetFrameRate (unset: the display's
 //   refresh where the renderer waits for it, else 60 frames a second).
+// A frame that would paint exactly what is on the screen already is neither drawn nor
+// presented (the window's picture is redrawn when it was exposed or resized, and once a
+// second regardless), so an idle window costs little more than the game's own frame.
 // The loop ends after the frame in which the world asked to quit (closing the window asks).
 // The world's Screen is the logical size, so the game lays out for a phone whatever the
 // window's size.
@@ -56,7 +59,7 @@ class SdlHost {
   // Frames until the world quits (or `afterFrame` says stop).
   void Run(const AfterFrame& afterFrame = nullptr);
 
-  // The frame last drawn, as PNG (call from `afterFrame`). False, logged, on failure.
+  // The frame shown, as PNG (call from `afterFrame`). False, logged, on failure.
   bool SaveFrame(const std::filesystem::path& path);
 
   World& world() { return world_; }
@@ -69,6 +72,7 @@ class SdlHost {
   SdlHost(World& world, const SdlHostOptions& options);
   bool Create(std::string* error);
   void Pace(std::uint64_t frameStart);
+  void Draw();
 
   World& world_;
   SdlHostOptions options_;
@@ -78,6 +82,8 @@ class SdlHost {
   std::unique_ptr<SdlFrameRenderer> frame_;
   SdlEventRouter events_;
   bool vsync_ = false;
+  bool drawn_ = false;            // this frame was painted into the renderer
+  std::uint64_t lastDrawn_ = 0;  // SDL ticks of the last painted frame
 };
 
 }  // namespace engine

@@ -73,6 +73,8 @@ void SdlEventRouter::Apply(const SDL_Event& e) {
     }
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: redraw_ = true; break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: world_.ApplicationFocus(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           // Whatever was held is let go: the finger lifts where it was.
@@ -90,6 +92,7 @@ void SdlEventRouter::Apply(const SDL_Event& e) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:
+          redraw_ = true;
           if (minimized_) {
             minimized_ = false;
             Pause(false);

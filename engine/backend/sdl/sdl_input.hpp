@@ -6,6 +6,8 @@
 //
 // Mouse positions arrive in the renderer's logical pixels (SDL scales them when a logical
 // size is set), top-left origin; the world's screen has its origin at the lower-left.
+#include <utility>
+
 #include <SDL.h>
 
 #include "engine/core/math.hpp"
@@ -24,6 +26,9 @@ class SdlEventRouter {
 
   void Apply(const SDL_Event& event);
   bool minimized() const { return minimized_; }
+  // Whether the window's picture was lost or resized since the last call (it must be drawn
+  // again even if the frame did not change).
+  bool TakeRedraw() { return std::exchange(redraw_, false); }
 
  private:
   Vec2 ToScreen(int x, int y) const;
@@ -33,6 +38,7 @@ class SdlEventRouter {
   bool pressed_ = false;
   bool minimized_ = false;
   bool paused_ = false;
+  bool redraw_ = true;
   Vec2 lastPosition_;
 };
 

@@ -78,10 +78,9 @@ float SmallerSide(const Vec2 (&c)[4]) {
   return std::min(w, h);
 }
 
-void AddRenderer(const Renderer& r, const WorldStyle& style, const Projector& view, const WorldLighting& light,
-                 std::vector<WorldDrawItem>& out) {
+void AddRenderer(const Renderer& r, const WorldStyle& style, Vec2 cells, const Projector& view,
+                 const WorldLighting& light, std::vector<WorldDrawItem>& out) {
   const Transform* t = r.transform();
-  Vec2 cells = FootprintOfModel(r.model);
   WorldDrawItem item;
   item.object = r.gameObject();
   item.sortingOrder = r.sortingOrder;
@@ -182,7 +181,8 @@ void CollectWorldDrawList(World& world, const WorldStyleTable& styles, WorldDraw
   for (Renderer* r : world.FindObjectsOfType<Renderer>()) {
     if (!r->isVisible() || !InMask(mask, r->gameObject())) continue;
     const WorldStyle& style = styles.Match(r->model);
-    if (style.kind != WorldStyleKind::Hidden) AddRenderer(*r, style, view, light, out.items);
+    if (style.kind != WorldStyleKind::Hidden)
+      AddRenderer(*r, style, styles.Footprint(r->model), view, light, out.items);
   }
   if (ParticleSimulation* particles = world.TryGet<ParticleSimulation>())
     for (const Handle<ParticleSystem>& h : particles->systems())

@@ -3,12 +3,26 @@
 #include <cmath>
 
 #include "engine/core/world.hpp"
+#include "engine/world/screen_effects.hpp"
 
 namespace engine {
 
 WorldLighting WorldLighting::Gather(World& world) {
   WorldLighting out;
   if (const RenderSettings* s = world.TryGet<RenderSettings>()) out.settings_ = *s;
+  // A depth-fog screen effect is drawn as linear fog from half its distance to full at its
+  // distance, where the scene has no fog of its own: what the view centres on stays clear.
+  const ScreenEffects* effects = world.TryGet<ScreenEffects>();
+  if (effects && effects->IsEnabled(ScreenEffects::kDepthFog) && !out.settings_.fog) {
+    float full = effects->GetFloat(ScreenEffects::kDepthFog, "distance");
+    if (full > 0.0f) {
+      out.settings_.fog = true;
+      out.settings_.fogMode = FogMode::Linear;
+      out.settings_.fogStartDistance = full * 0.5f;
+      out.settings_.fogEndDistance = full;
+      out.settings_.fogColor = effects->GetColor(ScreenEffects::kDepthFog, "color", out.settings_.fogColor);
+    }
+  }
   for (Light* l : world.FindObjectsOfType<Light>()) {
     if (!l->enabled() || l->intensity <= 0.0f) continue;
     Source s;

@@ -2,8 +2,9 @@
 // The world's lights as the placeholder renderer shows them: a brightness per object, from
 // the ambient light of RenderSettings plus every enabled Light on an active object (a
 // directional light by the angle to the surface, point and spot lights fading to nothing at
-// their range), then fog by distance. A world with no enabled light is drawn unlit, at
-// its colours as they are, so a scene without lighting still reads.
+// their range), then fog by distance (the scene's, or else the "DepthFog" screen effect's).
+// A world with no enabled light is drawn unlit, at its colours as they are, so a scene
+// without lighting still reads.
 #include <vector>
 
 #include "engine/core/math.hpp"

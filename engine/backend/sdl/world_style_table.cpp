@@ -16,35 +16,8 @@ using nlohmann::json;
 constexpr const char* kKindNames[] = {"tile", "figure", "hidden"};
 constexpr const char* kShapeNames[] = {"rect", "roundrect", "circle", "diamond", "star"};
 
-// The engine's own look for a grid world, used until a table is given. The content's
-// Render/world_styles.json holds the same entries and may refine them.
-constexpr const char* kBuiltIn = R"({
-  "styles": [
-    {"name": "layer",     "match": ["groundlayer", "gamelayer", "doorlayer"], "kind": "hidden"},
-    {"name": "water",     "match": ["water", "river", "lake", "sea"], "kind": "tile", "color": "#2f7fd8", "border": "#1f5fae"},
-    {"name": "road",      "match": ["road", "path", "bridge"], "kind": "tile", "color": "#c9a66b", "border": "#9c7c48"},
-    {"name": "ground",    "match": ["ground", "grass", "floor", "tile"], "kind": "tile", "color": "#5d8a4a", "border": "#46703a"},
-    {"name": "door",      "match": ["door", "gate"], "shape": "rect", "color": "#8b5a2b", "glyph": "🚪", "size": [0.9, 1.2]},
-    {"name": "chest",     "match": ["chest", "treasure", "box"], "shape": "roundrect", "color": "#d4a017", "glyph": "📦", "size": [0.8, 0.7]},
-    {"name": "key",       "match": ["key"], "shape": "circle", "color": "#f2d14b", "glyph": "🗝", "size": [0.6, 0.6]},
-    {"name": "story",     "match": ["story", "npc", "sign"], "shape": "diamond", "color": "#f0e6c8", "glyph": "📜", "size": [0.7, 0.9]},
-    {"name": "save",      "match": ["save", "camp"], "shape": "star", "color": "#ffd23f", "glyph": "⛺", "size": [0.9, 0.9]},
-    {"name": "transport", "match": ["transport", "portal", "teleport"], "shape": "circle", "color": "#9b5de5", "glyph": "🌀", "size": [0.9, 0.9]},
-    {"name": "hero",      "match": ["player", "hero", "role"], "shape": "circle", "color": "#2ec4b6", "glyph": "🤺", "size": [0.8, 1.1]},
-    {"name": "boss",      "match": ["boss"], "shape": "star", "color": "#1b1b3a", "glyph": "👹", "size": [1.2, 1.5]},
-    {"name": "blue slime", "match": ["slimblue", "slimeblue"], "shape": "circle", "color": "#4ea8de", "glyph": "💧", "size": [0.7, 0.6]},
-    {"name": "slime",     "match": ["slim"], "shape": "circle", "color": "#70c050", "glyph": "🦠", "size": [0.7, 0.6]},
-    {"name": "bat",       "match": ["bat"], "shape": "diamond", "color": "#6a4c93", "glyph": "🦇", "size": [0.8, 0.8]},
-    {"name": "skeleton",  "match": ["skeleton", "skull"], "shape": "roundrect", "color": "#e8e8e0", "glyph": "💀", "size": [0.7, 1.1]},
-    {"name": "wolf",      "match": ["wolf"], "shape": "roundrect", "color": "#7d7d8c", "glyph": "🐺", "size": [0.8, 1.0]},
-    {"name": "golem",     "match": ["golem"], "shape": "rect", "color": "#c0461b", "glyph": "🗿", "size": [1.0, 1.2]},
-    {"name": "iron dummy", "match": ["irondummy"], "shape": "rect", "color": "#8d99ae", "glyph": "🤖", "size": [0.7, 1.1]},
-    {"name": "dummy",     "match": ["dummy"], "shape": "rect", "color": "#b08968", "glyph": "🎯", "size": [0.7, 1.1]},
-    {"name": "enemy",     "match": ["enemy", "monster"], "shape": "diamond", "color": "#d62828", "glyph": "👾", "size": [0.8, 1.0]},
-    {"name": "random",    "match": ["random"], "shape": "diamond", "color": "#adb5bd", "glyph": "❓", "size": [0.7, 0.8]}
-  ],
-  "fallback": {"name": "unknown", "shape": "rect", "color": "#9a9a9a", "glyph": "?", "size": [0.6, 0.6]}
-})";
+// The most cells a footprint may cover along one side: a bigger number is a name, not a size.
+constexpr int kMaxFootprintCells = 64;
 
 std::string Lower(std::string_view s) {
   std::string out(s);
@@ -88,11 +61,21 @@ std::optional<WorldStyle> ParseStyle(const json& j, std::string& error) {
   return s;
 }
 
+// A positive whole number of cells, or nothing.
+std::optional<int> Cells(const std::ssub_match& group) {
+  int n = 0;
+  const std::string text = group.str();
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (ec != std::errc() || end != text.data() + text.size() || n <= 0 || n > kMaxFootprintCells) return std::nullopt;
+  return n;
+}
+
 }  // namespace
 
 WorldStyleTable WorldStyleTable::BuiltIn() {
-  static const json doc = json::parse(kBuiltIn);
-  return FromJson(doc);
+  WorldStyleTable table;
+  table.fallback_.name = "unknown";
+  return table;
 }
 
 WorldStyleTable WorldStyleTable::FromJson(const json& doc, Log* log) {
@@ -101,7 +84,7 @@ WorldStyleTable WorldStyleTable::FromJson(const json& doc, Log* log) {
     if (log) log->EngineWarning("world styles: no \"styles\" list; using the built-in styles");
     return BuiltIn();
   }
-  WorldStyleTable table;
+  WorldStyleTable table = BuiltIn();
   for (size_t i = 0; i < list->size(); ++i) {
     std::string error;
     if (auto s = ParseStyle((*list)[i], error)) {
@@ -118,39 +101,48 @@ WorldStyleTable WorldStyleTable::FromJson(const json& doc, Log* log) {
     if (auto s = ParseStyle(*f, error)) table.fallback_ = std::move(*s);
     else if (log) log->EngineWarning("world styles: the fallback " + error + "; using a grey box");
   }
+  if (auto p = doc.find("footprint"); p != doc.end()) {
+    std::string problem = "is not a text";
+    if (p->is_string()) {
+      try {
+        std::regex pattern(p->get<std::string>(), std::regex::ECMAScript);
+        if (pattern.mark_count() >= 2) table.footprint_ = std::move(pattern);
+        else problem = "has fewer than two groups";
+      } catch (const std::regex_error& e) {
+        problem = std::string("does not parse (") + e.what() + ")";
+      }
+    }
+    if (!table.footprint_ && log)
+      log->EngineWarning("world styles: the footprint pattern " + problem + "; every model covers one cell");
+  }
   return table;
 }
 
-const WorldStyle& WorldStyleTable::Match(std::string_view model) const {
+const WorldStyleTable::Looks& WorldStyleTable::LooksOf(std::string_view model) const {
   std::string key(model);
   auto it = cache_.find(key);
-  if (it == cache_.end()) {
-    std::string lower = Lower(model);
-    int found = -1;
-    for (size_t i = 0; i < styles_.size() && found < 0; ++i)
-      for (const std::string& m : styles_[i].match)
-        if (lower.find(m) != std::string::npos) {
-          found = static_cast<int>(i);
-          break;
-        }
-    it = cache_.emplace(std::move(key), found).first;
+  if (it != cache_.end()) return it->second;
+  Looks looks;
+  std::string lower = Lower(model);
+  for (size_t i = 0; i < styles_.size() && looks.style < 0; ++i)
+    for (const std::string& m : styles_[i].match)
+      if (lower.find(m) != std::string::npos) {
+        looks.style = static_cast<int>(i);
+        break;
+      }
+  std::smatch groups;
+  if (footprint_ && std::regex_search(key, groups, *footprint_)) {
+    std::optional<int> x = Cells(groups[1]), z = Cells(groups[2]);
+    if (x && z) looks.cells = {static_cast<float>(*x), static_cast<float>(*z)};
   }
-  return it->second < 0 ? fallback_ : styles_[static_cast<size_t>(it->second)];
+  return cache_.emplace(std::move(key), looks).first->second;
 }
 
-Vec2 FootprintOfModel(std::string_view model) {
-  auto number = [&](size_t& pos, int& out) {
-    size_t end = model.find('_', pos);
-    if (end == std::string_view::npos || end == pos) return false;
-    auto [ptr, ec] = std::from_chars(model.data() + pos, model.data() + end, out);
-    if (ec != std::errc() || ptr != model.data() + end || out <= 0) return false;
-    pos = end + 1;
-    return true;
-  };
-  size_t pos = 0;
-  int w = 0, h = 0;
-  if (number(pos, w) && number(pos, h) && pos < model.size()) return {static_cast<float>(w), static_cast<float>(h)};
-  return {1, 1};
+const WorldStyle& WorldStyleTable::Match(std::string_view model) const {
+  const Looks& looks = LooksOf(model);
+  return looks.style < 0 ? fallback_ : styles_[static_cast<size_t>(looks.style)];
 }
+
+Vec2 WorldStyleTable::Footprint(std::string_view model) const { return LooksOf(model).cells; }
 
 }  // namespace engine

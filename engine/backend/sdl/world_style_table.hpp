@@ -1,20 +1,25 @@
 #pragma once
 // How the renderer draws a world object it has no model for: a style chosen by the
-// renderer's model name. Tiles (ground, roads, water) lie flat as squares of the cell size;
-// figures (the hero, enemies, chests, doors, story and save points) stand up facing the
-// camera as a coloured shape with a glyph on it.
+// renderer's model name. Tiles lie flat as squares of the cell size; figures stand up facing
+// the camera as a coloured shape with a glyph on it.
 //
 // The table is data, a JSON resource (by default "Render/world_styles"):
 //   {"styles": [{"name": "water", "match": ["water", "river"], "kind": "tile",
 //                "shape": "rect", "color": "#2f7fd8", "border": "#1d5fa8"},
 //               {"name": "bat", "match": ["bat"], "kind": "figure", "shape": "diamond",
 //                "color": "#6a4c93", "glyph": "🦇", "size": [0.8, 0.9]}, ...],
-//    "fallback": {"kind": "figure", "shape": "rect", "color": "#9a9a9a", "glyph": "?"}}
+//    "fallback": {"kind": "figure", "shape": "rect", "color": "#9a9a9a", "glyph": "?"},
+//    "footprint": "^([0-9]+)_([0-9]+)_."}
 // A style matches when one of its "match" texts occurs in the model name, ignoring case; the
 // first matching style wins, so specific names go before general ones. "hidden" styles draw
-// nothing (layer containers, markers). A model named like a footprint template, "2_1_Bridge",
-// covers 2 by 1 cells.
+// nothing. "footprint" is a pattern (ECMAScript) whose first two groups, positive whole
+// numbers, read from a model name how many cells along x and z it covers; a model it does not
+// fit, or a table without one, covers one cell.
+//
+// Without a table the renderer knows no model at all: the built-in table has no styles, and
+// everything is drawn as its neutral fallback box.
 #include <optional>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -46,7 +51,7 @@ class WorldStyleTable {
  public:
   static constexpr const char* kResourcePath = "Render/world_styles";
 
-  // The styles the engine ships with, used when no table is given.
+  // The table used when none is given: no styles, a grey box for everything, one cell each.
   static WorldStyleTable BuiltIn();
   // Styles that do not parse are skipped with an engine warning to `log` (when given); a
   // document without a "styles" list gives the built-in table.
@@ -54,16 +59,22 @@ class WorldStyleTable {
 
   // The first style matching the model, else the fallback. Cached by model name.
   const WorldStyle& Match(std::string_view model) const;
+  // The cells (x, z) the model covers, from the table's footprint pattern. Cached too.
+  Vec2 Footprint(std::string_view model) const;
   const std::vector<WorldStyle>& styles() const { return styles_; }
   const WorldStyle& fallback() const { return fallback_; }
 
  private:
+  struct Looks {
+    int style = -1;  // index into styles_, -1 the fallback
+    Vec2 cells{1, 1};
+  };
+  const Looks& LooksOf(std::string_view model) const;
+
   std::vector<WorldStyle> styles_;
   WorldStyle fallback_;
-  mutable std::unordered_map<std::string, int> cache_;  // model -> style index, -1 the fallback
+  std::optional<std::regex> footprint_;
+  mutable std::unordered_map<std::string, Looks> cache_;
 };
-
-// "w_h_Name" gives (w, h); any other model name covers one cell.
-Vec2 FootprintOfModel(std::string_view model);
 
 }  // namespace engine

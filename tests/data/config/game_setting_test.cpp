@@ -185,6 +185,48 @@ TEST_F(GameSettingJsonTest, DivisorsAndTheSlowMotionScaleAreRangeChecked) {
                           "1), got 2; keeping the default 0.1"));
 }
 
+TEST_F(GameSettingJsonTest, EveryNumberIsRangeCheckedAndItsLineNamesTheField) {
+  // Below 0 and past a million nothing is usable; the defaults sit inside every range.
+  for (std::size_t i = 0; i < kDefaults.size(); ++i) {
+    const GameSetting::Field& field = GameSetting::Fields()[i];
+    if (std::holds_alternative<bool GameSetting::*>(field.member)) continue;
+    const bool isInt = std::holds_alternative<int GameSetting::*>(field.member);
+    for (const char* bad : {"-5", "2147483647", "-2147483648"}) {
+      if (std::string(bad) == "2147483647" && field.name == "firstLevelId") continue;
+      const std::string value = isInt ? std::string(bad) : std::string(bad) + ".0";
+      SCOPED_TRACE(std::string(field.name) + " = " + value);
+      capture_.Clear();
+      const GameSetting record = GameSetting::FromJson("{\"" + std::string(field.name) + "\": " + value + "}", log_);
+      ExpectValue(record, field, kDefaults[i].second);
+      const std::vector<std::string> errors = LinesAt(capture_, engine::LogLevel::Error);
+      ASSERT_EQ(errors.size(), 1u);
+      EXPECT_THAT(errors[0], HasSubstr("field \"" + std::string(field.name) + "\" is out of range"));
+    }
+  }
+}
+
+TEST_F(GameSettingJsonTest, TheBaseEnergyStaysWhereTheEnergyCapCanUseIt) {
+  struct Case {
+    const char* json;
+    int baseEnergy;
+    bool logged;
+  } cases[] = {
+      {R"({"baseEnergy": 2147483647})", 40, true}, {R"({"baseEnergy": -5})", 40, true},
+      {R"({"baseEnergy": 0})", 0, false},          {R"({"baseEnergy": 1000000})", 1000000, false},
+      {R"({"baseEnergy": 1000001})", 40, true},
+  };
+  for (const Case& c : cases) {
+    capture_.Clear();
+    EXPECT_EQ(GameSetting::FromJson(c.json, log_).baseEnergy, c.baseEnergy) << c.json;
+    EXPECT_EQ(LinesAt(capture_, engine::LogLevel::Error).size(), c.logged ? 1u : 0u) << c.json;
+  }
+  capture_.Clear();
+  GameSetting::FromJson(R"({"coinEpicProb": 120})", log_);
+  EXPECT_THAT(LinesAt(capture_, engine::LogLevel::Error),
+              ElementsAre("GameSetting: field \"coinEpicProb\" is out of range (from 0 to 100), got 120; keeping the "
+                          "default 0.2"));
+}
+
 TEST_F(GameSettingJsonTest, ABrokenRecordYieldsTheDefaultsWithAnErrorLine) {
   for (const char* json : {"", "{\"moveSpd\": 4,", "[1, 2]", "42", "{\"moveSpd\": 4} trailing"}) {
     capture_.Clear();

@@ -12,8 +12,8 @@
 #include "data/config/helmet_template.hpp"
 #include "data/config/level_info_template.hpp"
 #include "data/config/player_skill_template.hpp"
-#include "data/config/table_test_support.hpp"
 #include "data/records/record_util.hpp"
+#include "tests/data/config/table_test_support.hpp"
 
 namespace {
 
@@ -167,7 +167,7 @@ TEST_F(PoolsTest, TheHelmetPickOfTheExample) {
   pools_->InitTempData();
   LoadLevel("1,2");
   EXPECT_EQ(PickEach({0.0f, 0.1f, 0.3f, 0.5f, 0.6f, 0.9f, 1.0f}, [&] { return pools_->ChooseRandomHelmetByWeight(); }),
-            (Keys{"-", "A", "A", "B", "C", "C", "C"}));
+            (Keys{"A", "A", "A", "B", "C", "C", "C"}));
 }
 
 TEST_F(PoolsTest, ArmorAndArmsPicksUseTheirOwnLists) {
@@ -175,14 +175,14 @@ TEST_F(PoolsTest, ArmorAndArmsPicksUseTheirOwnLists) {
   LoadLevel("2,3");
   // Armor: R1 share 4, R2 share 0. Arms: W2 alone, weight 0.2 as a share of 1.
   EXPECT_EQ(PickEach({0.01f, 1.0f}, [&] { return pools_->ChooseRandomArmorByWeight(); }), (Keys{"R1", "R1"}));
-  EXPECT_EQ(PickEach({0.0f, 0.5f, 1.0f}, [&] { return pools_->ChooseRandomArmsByWeight(); }), (Keys{"-", "W2", "W2"}));
+  EXPECT_EQ(PickEach({0.0f, 0.5f, 1.0f}, [&] { return pools_->ChooseRandomArmsByWeight(); }), (Keys{"W2", "W2", "W2"}));
 }
 
 TEST_F(PoolsTest, TheGoldPrizePickWalksEveryRowWithItsIntegerWeight) {
   pools_->InitTempData();
   // Shares 60, 30, 0, 8, 2 of 100; 0.9 is exactly 90 and 0.98 exactly 98 in float.
   EXPECT_EQ(PickEach({0.0f, 0.5f, 0.9f, 0.9001f, 0.98f, 0.99f, 1.0f}, [&] { return pools_->ChooseDrawCoinByWeight(); }),
-            (Keys{"-", "1", "2", "3", "3", "4", "4"}));
+            (Keys{"1", "1", "2", "3", "3", "4", "4"}));
 }
 
 TEST_F(PoolsTest, APoolThatNoItemHasGivesEmptyListsAndNoPicks) {

@@ -18,15 +18,14 @@ std::optional<std::size_t> Pick(float r, const std::vector<float>& weights = kWe
 
 TEST(WeightedPickTest, TargetsFallOnTheSharesWithTheirUpperEdgeIncluded) {
   const std::pair<float, std::optional<std::size_t>> cases[] = {
-      {0.0f, std::nullopt},  // target 0
-      {0.0625f, 0},          // 0.5 -> 1
-      {0.25f, 0},            // exactly 2: the first share's upper edge
-      {0.2500001f, 1},       // just above: 3
-      {0.375f, 1},           // exactly 3
-      {0.5f, 2},             // exactly 4: the next share's lower edge
-      {0.75f, 2},            // exactly 6
-      {0.7500001f, 3},
-      {1.0f, 3},             // the whole total
+      {0.0f, 0},                   // r of 0: the lowest target, 1
+      {0.0625f, 0},                // 0.5 -> 1
+      {0.25f, 0},                  // exactly 2: the first share's upper edge
+      {0.2500001f, 1},             // just above: 3
+      {0.375f, 1},                 // exactly 3
+      {0.5f, 2},                   // exactly 4: the next share's lower edge
+      {0.75f, 2},                  // exactly 6
+      {0.7500001f, 3}, {1.0f, 3},  // the whole total
   };
   for (const auto& [r, expected] : cases) EXPECT_EQ(Pick(r), expected) << r;
 }
@@ -35,6 +34,21 @@ TEST(WeightedPickTest, ZeroWeightsAreNeverPickedAndSmallOnesCountAsOne) {
   const std::vector<float> weights = {0.0f, 0.2f, 0.0f, 1.0f};
   EXPECT_EQ(Pick(0.5f, weights, 1.2f), 1u);  // 0.6 -> 1
   EXPECT_EQ(Pick(1.0f, weights, 1.2f), 3u);  // 1.2 -> 2
+}
+
+TEST(WeightedPickTest, AnROfZeroPicksTheFirstEntryOfPositiveWeight) {
+  struct Case {
+    const char* name;
+    std::vector<float> weights;
+    float total;
+    std::optional<std::size_t> picked;
+  };
+  const Case cases[] = {
+      {"the first entry", {2.0f, 1.0f}, 3.0f, 0},         {"past zero weights", {0.0f, 0.0f, 4.0f, 1.0f}, 5.0f, 2},
+      {"past a negative weight", {-2.0f, 0.3f}, 0.3f, 1}, {"no positive weight", {0.0f, 0.0f}, 0.0f, std::nullopt},
+      {"an empty list", {}, 0.0f, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Pick(0.0f, c.weights, c.total), c.picked) << c.name;
 }
 
 TEST(WeightedPickTest, NothingMatchesAnEmptyListOrATotalBeyondTheShares) {

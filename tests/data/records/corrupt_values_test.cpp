@@ -9,7 +9,7 @@
 
 #include "data/records/record_util.hpp"
 #include "data/records/time_util.hpp"
-#include "records_test_support.hpp"
+#include "tests/data/records/records_test_support.hpp"
 
 namespace {
 
@@ -113,6 +113,80 @@ TEST_F(CorruptTest, EachKindOfKeyFallsBackToItsDefault) {
     EXPECT_EQ(ErrorsNaming(log, c.key), 1);
     ExpectNeighboursLoaded(c.key);
   }
+}
+
+TEST_F(CorruptTest, AValueOutOfItsRangeFallsBackToItsDefault) {
+  struct RangeCase {
+    const char* key;
+    std::function<void(engine::PrefStore&)> store;
+    std::function<void()> expectDefault;
+  };
+  const RangeCase cases[] = {
+      {"lastFaceDir", [](auto& p) { p.SetInt("lastFaceDir", 7); },
+       [&] { EXPECT_EQ(player().lastFaceDir, FaceDir::Up); }},
+      {"lastFaceDir", [](auto& p) { p.SetInt("lastFaceDir", -1); },
+       [&] { EXPECT_EQ(player().lastFaceDir, FaceDir::Up); }},
+      {"level", [](auto& p) { p.SetInt("level", -4); }, [&] { EXPECT_EQ(player().level, 1); }},
+      {"level", [](auto& p) { p.SetInt("level", 0); }, [&] { EXPECT_EQ(player().level, 1); }},
+      {"curExp", [](auto& p) { p.SetInt("curExp", -3); }, [&] { EXPECT_EQ(player().curExp, 0); }},
+      {"gold", [](auto& p) { p.SetInt("gold", -100); }, [] { EXPECT_EQ(RecordUtil::coin(), 0); }},
+      {"diamond", [](auto& p) { p.SetInt("diamond", -1); }, [] { EXPECT_EQ(RecordUtil::diamond(), 0); }},
+      {"killNum", [](auto& p) { p.SetInt("killNum", -2); }, [&] { EXPECT_EQ(levelData().killNum, 0); }},
+      {"treasureKeyNum", [](auto& p) { p.SetInt("treasureKeyNum", -5); },
+       [&] { EXPECT_EQ(levelData().treasureKeyNum, 0); }},
+      {"hasShowStrengthTip", [](auto& p) { p.SetInt("hasShowStrengthTip", 2); },
+       [&] { EXPECT_EQ(levelData().hasShowStrengthTip, 0); }},
+      {"curGuideState", [](auto& p) { p.SetInt("curGuideState", -1); },
+       [&] { EXPECT_EQ(levelData().curGuideState, 0); }},
+      {"totalUseTime", [](auto& p) { p.SetFloat("totalUseTime", -8.5f); },
+       [&] { EXPECT_EQ(levelData().totalUseTime, 0.0f); }},
+      {"hasFirstCharge", [](auto& p) { p.SetInt("hasFirstCharge", 5); },
+       [] { EXPECT_EQ(RecordUtil::hasFirstCharge(), 0); }},
+      {"extraEnergy", [](auto& p) { p.SetInt("extraEnergy", -10); }, [] { EXPECT_EQ(RecordUtil::extraEnergy(), 0); }},
+      {"extraDiscount", [](auto& p) { p.SetFloat("extraDiscount", 0.0f); },
+       [] { EXPECT_EQ(RecordUtil::extraDiscount(), 1.0f); }},
+      {"extraExpRatio", [](auto& p) { p.SetFloat("extraExpRatio", -1.5f); },
+       [] { EXPECT_EQ(RecordUtil::extraExpRatio(), 1.0f); }},
+  };
+  for (const RangeCase& c : cases) {
+    SCOPED_TRACE(c.key);
+    engine::World world;
+    GameSetting::SetInstance(GameSetting{});
+    engine::LogCapture log(world.log());
+    StoreNeighbours(world.prefs());
+    c.store(world.prefs());
+    RecordUtil::LoadData();
+    c.expectDefault();
+    EXPECT_EQ(ErrorsNaming(log, c.key), 1);
+    ExpectNeighboursLoaded(c.key);
+  }
+}
+
+TEST_F(CorruptTest, TheOutOfRangeLineSaysTheValueAndTheRange) {
+  prefs().SetInt("lastFaceDir", 7);
+  prefs().SetInt("level", -4);
+  RecordUtil::LoadData();
+  EXPECT_EQ(Errors(), (StringList{
+                          "RecordUtil: the saved value of \"level\" cannot be read (-4 is below its least value 1); "
+                          "using its default",
+                          "RecordUtil: the saved value of \"lastFaceDir\" cannot be read (7 is outside its range 0 to "
+                          "3); using its default",
+                      }));
+}
+
+TEST_F(CorruptTest, ValuesAtTheEdgesOfTheirRangesLoadAsStored) {
+  prefs().SetInt("lastFaceDir", 3);
+  prefs().SetInt("level", 1);
+  prefs().SetInt("gold", 0);
+  prefs().SetInt("hasShowStrengthTip", 1);
+  prefs().SetInt("extraEnergy", std::numeric_limits<int>::max());
+  RecordUtil::LoadData();
+  EXPECT_EQ(player().lastFaceDir, FaceDir::Right);
+  EXPECT_EQ(player().level, 1);
+  EXPECT_EQ(levelData().hasShowStrengthTip, 1);
+  EXPECT_EQ(RecordUtil::extraEnergy(), std::numeric_limits<int>::max());
+  EXPECT_EQ(RecordUtil::GetMaxEnergy(), std::numeric_limits<int>::max()) << "the cap stays within the int range";
+  EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(CorruptTest, ARepeatedDictionaryKeyKeepsTheFirstEntryAndTheRest) {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "data/records/record_util.hpp"
-#include "rules_test_support.hpp"
+#include "tests/data/records/rules_test_support.hpp"
 
 namespace {
 
@@ -48,6 +48,37 @@ TEST_F(CurrencyTest, ACostIsPaidToZeroAndRefusedWhenShort) {
     EXPECT_FALSE(prefs().HasKey(c.key));
     EXPECT_TRUE(bar->calls.empty());
   }
+}
+
+TEST_F(CurrencyTest, ACostBelowZeroIsRefusedWithAnErrorLine) {
+  RecordingTopBar* bar = world_.CreateGameObject("TopPanel")->AddComponent<RecordingTopBar>();
+  RecordUtil::SetTopBar(*bar, *bar);
+  struct Case {
+    const char* operation;
+    int& (*balance)();
+    bool (*cost)(int);
+    const char* key;
+  };
+  const Case cases[] = {
+      {"CostGold", &RecordUtil::coin, &RecordUtil::CostGold, "gold"},
+      {"CostDiamond", &RecordUtil::diamond, &RecordUtil::CostDiamond, "diamond"},
+  };
+  for (const Case& c : cases) {
+    for (int cost : {-50, -1, std::numeric_limits<int>::min()}) {
+      SCOPED_TRACE(std::string(c.operation) + " " + std::to_string(cost));
+      const std::size_t errorsBefore = Errors().size();
+      prefs().DeleteKey(c.key);
+      c.balance() = 30;
+      EXPECT_FALSE(c.cost(cost));
+      EXPECT_EQ(c.balance(), 30);
+      EXPECT_FALSE(prefs().HasKey(c.key));
+      EXPECT_TRUE(bar->calls.empty());
+      ASSERT_EQ(Errors().size(), errorsBefore + 1);
+      EXPECT_EQ(Errors().back(), "RecordUtil: " + std::string(c.operation) + "(" + std::to_string(cost) +
+                                     ") refused: a cost cannot be below 0");
+    }
+  }
+  EXPECT_TRUE(RecordUtil::CostGold(0)) << "a cost of 0 is paid";
 }
 
 TEST_F(CurrencyTest, ACostPaysWithNoTopBarRegistered) {

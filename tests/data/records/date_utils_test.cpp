@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "records_test_support.hpp"
+#include "tests/data/records/records_test_support.hpp"
 
 namespace {
 

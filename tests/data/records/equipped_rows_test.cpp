@@ -4,9 +4,9 @@
 #include "data/config/armor_template.hpp"
 #include "data/config/arms_template.hpp"
 #include "data/config/helmet_template.hpp"
-#include "data/config/table_test_support.hpp"
 #include "data/records/record_util.hpp"
-#include "records_test_support.hpp"
+#include "tests/data/config/table_test_support.hpp"
+#include "tests/data/records/records_test_support.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/records/record_util.hpp"
-#include "rules_test_support.hpp"
+#include "tests/data/records/rules_test_support.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "data/records/record_util.hpp"
 #include "data/records/time_util.hpp"
-#include "records_test_support.hpp"
+#include "tests/data/records/records_test_support.hpp"
 
 namespace {
 

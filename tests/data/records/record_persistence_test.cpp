@@ -9,7 +9,7 @@
 #include "data/records/time_util.hpp"
 #include "engine/platform/temp_directory.hpp"
 #include "engine/prefs/pref_store.hpp"
-#include "records_test_support.hpp"
+#include "tests/data/records/records_test_support.hpp"
 
 namespace {
 

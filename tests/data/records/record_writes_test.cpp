@@ -9,7 +9,7 @@
 #include "data/records/record_util.hpp"
 #include "framework/core/listener_manager.hpp"
 #include "framework/core/listener_type.hpp"
-#include "records_test_support.hpp"
+#include "tests/data/records/records_test_support.hpp"
 
 namespace {
 

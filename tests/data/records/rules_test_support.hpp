@@ -12,12 +12,12 @@
 #include "data/config/armor_template.hpp"
 #include "data/config/arms_template.hpp"
 #include "data/config/config_manager.hpp"
-#include "data/records/record_util.hpp"
 #include "data/config/helmet_template.hpp"
 #include "data/config/player_base_template.hpp"
 #include "data/config/player_skill_template.hpp"
-#include "data/config/table_test_support.hpp"
-#include "records_test_support.hpp"
+#include "data/records/record_util.hpp"
+#include "tests/data/config/table_test_support.hpp"
+#include "tests/data/records/records_test_support.hpp"
 
 class RulesTest : public RecordsTest {
  protected:

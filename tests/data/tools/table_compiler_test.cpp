@@ -110,6 +110,11 @@ TEST(TableCompilerTest, BrokenCellsAreRefusedWithFileLineAndColumn) {
        "ArmsTemplate.tsv:3: column 16 \"upg_a\": \"-5\" is negative"},
       {"ArmsTemplate", "1001\t-0.5\ti\tm\t0\tt\td\t0\t1\t1\t1\t1\t1\t1\t10\t5\t0\tp\n",
        "ArmsTemplate.tsv:3: column 2 \"weight\": \"-0.5\" is negative"},
+      {"ArmsTemplate", "1001\t3e9\ti\tm\t0\tt\td\t0\t1\t1\t1\t1\t1\t1\t10\t5\t0\tp\n",
+       "ArmsTemplate.tsv:3: column 2 \"weight\": \"3e9\" is too large for a weight: rounded up it must be at most "
+       "2147483647"},
+      {"HelmetTemplate", "1001\t1e38\ti\tm\t0\tt\td\t0\t1\t1\t1\t1\t1\t1\t10\t5\t0\tp\n",
+       "HelmetTemplate.tsv:3: column 2 \"weight\": \"1e38\" is too large for a weight"},
       {"PlayerSkillTemplate", "301\ti\tA\t0\tn\td\t1\t1\t1\t0\t1\t\t1\t0\t\t\t10\t-1\t5\n",
        "PlayerSkillTemplate.tsv:3: column 18 \"lvUpCost_b\": \"-1\" is negative"},
       {"EnemySkillTemplate", "bite\tA\t5\t1\tshake9\t\t0\n",
@@ -156,6 +161,53 @@ TEST(TableCompilerTest, BrokenCellsAreRefusedWithFileLineAndColumn) {
     EXPECT_THAT(result.errors, Contains(HasSubstr(c.message))) << ::testing::PrintToString(result.errors);
     EXPECT_EQ(result.errors.size(), 1u) << ::testing::PrintToString(result.errors);
   }
+}
+
+TEST(TableCompilerTest, AWeightUpToTheLargestShareIsTaken) {
+  // 2147483520 is the largest float below 2^31; 2147483647 is read as 2^31 and refused.
+  TableCompileResult largest = CompileTables(Sources({
+      {"ArmsTemplate", "1001\t2147483520\ti\tm\t0\tt\td\t0\t1\t1\t1\t1\t1\t1\t10\t5\t0\tp\n"},
+      {"DrawCoinTemplate", "1\t2147483647\t0\t100\tcoin\n"},
+  }));
+  EXPECT_THAT(largest.errors, IsEmpty());
+  TableCompileResult past = CompileTables(Sources({
+      {"ArmsTemplate", "1001\t2147483647\ti\tm\t0\tt\td\t0\t1\t1\t1\t1\t1\t1\t10\t5\t0\tp\n"},
+  }));
+  EXPECT_THAT(past.errors, ElementsAre(HasSubstr("is too large for a weight")));
+}
+
+TEST(TableCompilerTest, EveryIconMustBeASpriteOfItsColumnsAtlas) {
+  const AtlasSprites atlases = {
+      {"UI/Equip", {"arms_01"}}, {"UI/Game", {"coin_small"}}, {"UI/Skill", {"skill_1"}}, {"UI/game", {"shop_gold"}}};
+  const std::map<std::string, std::string> good = {
+      {"ArmsTemplate", "1001\t1\tarms_01\tm\t0\tt\td\t0\t1\t1\t1\t1\t1\t1\t10\t5\t0\tp\n"},
+      {"DrawCoinTemplate", "1\t60\t0\t30\tcoin_small\n"},
+      {"PlayerSkillTemplate", "301\tskill_1\tA\t0\tn\td\t1\t1\t1\t0\t1\t\t1\t0\t\t\t10\t1\t5\n"},
+      {"ShopTemplate", "1\t2\t500\t2\t20\tshop_gold\t\t\n"},
+  };
+  EXPECT_THAT(CompileTables(Sources(good), {}, &atlases).errors, IsEmpty());
+
+  const BrokenCase cases[] = {
+      {"ArmsTemplate", "1001\t1\tarms_02\tm\t0\tt\td\t0\t1\t1\t1\t1\t1\t1\t10\t5\t0\tp\n",
+       "ArmsTemplate.tsv:3: column 3 \"icon\": \"arms_02\" is not a sprite of the atlas \"UI/Equip\""},
+      {"HelmetTemplate", "1001\t1\tcoin_small\tm\t0\tt\td\t0\t1\t1\t1\t1\t1\t1\t10\t5\t0\tp\n",
+       "HelmetTemplate.tsv:3: column 3 \"icon\": \"coin_small\" is not a sprite of the atlas \"UI/Equip\""},
+      {"DrawCoinTemplate", "1\t60\t0\t30\tCoin_Small\n",
+       "DrawCoinTemplate.tsv:3: column 5 \"icon\": \"Coin_Small\" is not a sprite of the atlas \"UI/Game\""},
+      {"PlayerSkillTemplate", "301\t\tA\t0\tn\td\t1\t1\t1\t0\t1\t\t1\t0\t\t\t10\t1\t5\n",
+       "PlayerSkillTemplate.tsv:3: column 2 \"icon\": \"\" is not a sprite of the atlas \"UI/Skill\""},
+      {"ShopTemplate", "1\t2\t500\t2\t20\tshop_diamond\t\t\n",
+       "ShopTemplate.tsv:3: column 6 \"ico_Name\": \"shop_diamond\" is not a sprite of the atlas \"UI/game\""},
+  };
+  for (const BrokenCase& c : cases) {
+    std::map<std::string, std::string> rows = good;
+    rows[c.table] = c.rows;
+    TableCompileResult result = CompileTables(Sources(rows), {}, &atlases);
+    EXPECT_THAT(result.errors, ElementsAre(c.message)) << c.table;
+    EXPECT_TRUE(result.texts.empty());
+  }
+  EXPECT_THAT(CompileTables(Sources({{"ShopTemplate", "1\t2\t500\t2\t20\tnone\t\t\n"}})).errors, IsEmpty())
+      << "without the atlases icons are not checked";
 }
 
 TEST(TableCompilerTest, HeadersMustNameTheColumnsExactly) {

@@ -61,9 +61,36 @@ class TableToolTest : public ::testing::Test {
 };
 
 TEST_F(TableToolTest, TheShippedTablesPassTheCheck) {
-  ToolRun run = Tool(std::string("--check '") + GRIDBLADE_SOURCE_TABLES_DIR + "'");
+  ToolRun run = Tool(std::string("--check --atlases '") + GRIDBLADE_SOURCE_RESOURCES_DIR + "' '" +
+                     GRIDBLADE_SOURCE_TABLES_DIR + "'");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_THAT(run.out, HasSubstr("20 tables"));
+}
+
+TEST_F(TableToolTest, IconsAreCheckedAgainstTheAtlasesOfTheResourceFolder) {
+  fs::path dir = Tables();
+  WriteFile(dir / "ShopTemplate.tsv",
+            TsvHeaderLine(*FindTable("ShopTemplate")) + "\n1\t2\t500\t2\t20\tshop_gold\t\t\n");
+  fs::path resources = scratch_.path() / "resources";
+  for (const char* atlas : {"UI/Equip", "UI/Game", "UI/Skill"})
+    WriteFile(resources / (std::string(atlas) + ".json"), R"({"sprites": {}})");
+
+  ToolRun missing = Tool("--check --atlases '" + resources.string() + "' '" + dir.string() + "'");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_THAT(missing.err,
+              HasSubstr((resources / "UI/game.json").string() + ": the atlas \"UI/game\" that icons name is missing"));
+
+  WriteFile(resources / "UI/game.json", R"({"sprites": {"shop_energy": {"placeholder": {"shape": "star"}}}})");
+  ToolRun lacking = Tool("--check --atlases '" + resources.string() + "' '" + dir.string() + "'");
+  EXPECT_EQ(lacking.status, 1);
+  EXPECT_THAT(lacking.err, HasSubstr("ShopTemplate.tsv:2: column 6 \"ico_Name\": \"shop_gold\" is not a sprite of the "
+                                     "atlas \"UI/game\""));
+
+  WriteFile(resources / "UI/game.json", R"({"sprites": {"shop_gold": {"placeholder": {"shape": "circle"}}}})");
+  fs::path out = scratch_.path() / "out";
+  ToolRun good = Tool("--atlases '" + resources.string() + "' '" + dir.string() + "' '" + out.string() + "'");
+  EXPECT_EQ(good.status, 0) << good.err;
+  EXPECT_TRUE(fs::exists(out / "ShopTemplate.txt"));
 }
 
 TEST_F(TableToolTest, TheBuiltTablesLoadWithoutAComplaint) {
@@ -117,6 +144,9 @@ TEST_F(TableToolTest, AWrongCommandLineIsAUsageError) {
   EXPECT_EQ(Tool("").status, 2);
   EXPECT_EQ(Tool("--check").status, 2);
   EXPECT_EQ(Tool("a b c").status, 2);
+  EXPECT_EQ(Tool("--atlases").status, 2);
+  EXPECT_EQ(Tool("--check a --atlases").status, 2);
+  EXPECT_EQ(Tool("--unknown a b").status, 2);
   EXPECT_EQ(Tool("'" + (scratch_.path() / "none").string() + "' out").status, 1);
 }
 

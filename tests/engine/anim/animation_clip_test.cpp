@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,26 @@ TEST(AnimationClipEvents, Windows) {
 TEST(AnimationClipEvents, HugeStepKeepsTheLatestCycles) {
   AnimationClip clip = Clip(0.001f, true, {0});
   EXPECT_EQ(Fired(clip, 0.0005, 100.0, false).size(), static_cast<size_t>(AnimationClip::kMaxEventCycles + 1));
+}
+
+// A clip far shorter than a frame still fires its events, capped, however long it has run.
+TEST(AnimationClipEvents, ATinyLoopingClipFiresTheLatestCyclesAtAnyStateTime) {
+  struct Case {
+    const char* name;
+    float length;
+    double from, to;
+    bool includeFrom;
+  } cases[] = {
+      {"first step of a 1e-30 s clip", 1e-30f, 0, 1.0 / 60, true},
+      {"a later step of it", 1e-30f, 5.0, 5.0 + 1.0 / 60, false},
+      {"a 1e-20 s clip after a long while", 1e-20f, 1000.0, 1000.0 + 1.0 / 60, false},
+      {"the smallest float", std::numeric_limits<float>::denorm_min(), 0.5, 0.5 + 1.0 / 60, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Fired(Clip(c.length, true, {0}), c.from, c.to, c.includeFrom).size(),
+              static_cast<size_t>(AnimationClip::kMaxEventCycles + 1));
+  }
 }
 
 TEST(AnimationClipEvents, StopsWhenTheCallerAsks) {

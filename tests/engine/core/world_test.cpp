@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -244,6 +245,35 @@ TEST(WorldState, GetMakesOnePerWorld) {
   }
   World w2;
   EXPECT_EQ(w2.Get<Counter>().n, 0);
+}
+
+// Static game code reaches the world through Active(): never a world already gone.
+TEST(WorldState, ActiveIsTheLatestWorldStillAliveWhateverOrderTheyGoIn) {
+  struct Case {
+    const char* name;
+    std::vector<int> destroyOrder;
+  };
+  const Case cases[] = {
+      {"latest first", {2, 1, 0}},
+      {"earliest first", {0, 1, 2}},
+      {"middle first", {1, 0, 2}},
+      {"middle, then latest", {1, 2, 0}},
+      {"earliest, then latest", {0, 2, 1}},
+  };
+  World* const outside = World::Active();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::unique_ptr<World>> worlds;
+    for (int i = 0; i < 3; ++i) worlds.push_back(std::make_unique<World>());
+    EXPECT_EQ(World::Active(), worlds[2].get());
+    for (int gone : c.destroyOrder) {
+      worlds[static_cast<size_t>(gone)].reset();
+      World* expected = outside;
+      for (const auto& w : worlds)
+        if (w) expected = w.get();
+      EXPECT_EQ(World::Active(), expected) << "after world " << gone << " went";
+    }
+  }
 }
 
 TEST(WorldScene, SceneObjectsGoPersistentOnesStay) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hex.hpp"
+#include "tests/engine/platform/hex.hpp"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/random.hpp"
-#include "hex.hpp"
+#include "tests/engine/platform/hex.hpp"
 
 namespace engine {
 namespace {

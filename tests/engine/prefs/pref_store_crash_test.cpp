@@ -8,7 +8,7 @@
 #include <random>
 
 #include "engine/prefs/pref_store.hpp"
-#include "engine/prefs/pref_test_files.hpp"
+#include "tests/engine/prefs/pref_test_files.hpp"
 
 namespace engine {
 namespace {

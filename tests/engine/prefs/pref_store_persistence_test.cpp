@@ -9,8 +9,8 @@
 #include <limits>
 
 #include "engine/prefs/pref_store.hpp"
-#include "engine/prefs/pref_test_files.hpp"
 #include "engine/prefs/sqlite_db.hpp"
+#include "tests/engine/prefs/pref_test_files.hpp"
 
 namespace engine {
 namespace {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <string>
 
 #include "engine/prefs/pref_store.hpp"
-#include "engine/prefs/pref_test_files.hpp"
 #include "engine/prefs/sqlite_db.hpp"
+#include "tests/engine/prefs/pref_test_files.hpp"
 
 namespace engine {
 namespace {
@@ -92,15 +94,6 @@ TEST_F(PrefStoreRecoveryTest, BadFilesAreSetAsideAndTheStoreStartsEmpty) {
          ASSERT_TRUE(db.Exec("DROP TABLE prefs; CREATE TABLE other(x); PRAGMA journal_mode = DELETE"));
        },
        "expected layout"},
-      {"damaged pages",
-       [](PrefStoreRecoveryTest& test, const fs::path& file) {
-         test.WriteRealStore();
-         std::string bytes = test::ReadFile(file);
-         ASSERT_GT(bytes.size(), 12u * 4096);
-         for (size_t i = 5 * 4096; i < 7 * 4096; ++i) bytes[i] = static_cast<char>(i * 7);
-         test::WriteFile(file, bytes);
-       },
-       "damaged"},
       {"cut short",
        [](PrefStoreRecoveryTest& test, const fs::path& file) {
          test.WriteRealStore();
@@ -118,6 +111,75 @@ TEST_F(PrefStoreRecoveryTest, BadFilesAreSetAsideAndTheStoreStartsEmpty) {
     ASSERT_FALSE(original.empty());
     ExpectSetAsideAndFresh(original, folder_ / "prefs.db.corrupt-1");
     EXPECT_TRUE(capture_.Contains(c.reason)) << capture_.lines().front().text;
+  }
+}
+
+// A damaged store of ours is set aside all the same, but what can still be read of it goes on
+// in the fresh store, and only that: every value carried over is the one that was saved.
+TEST_F(PrefStoreRecoveryTest, TheReadableRowsOfADamagedStoreAreCarriedIntoTheFreshOne) {
+  struct Case {
+    const char* name;
+    int rows;
+    std::function<void(std::string&)> damage;
+    std::function<void(const std::map<std::string, std::string>& carried)> check;
+  };
+  const auto valueOf = [](int i) { return "saved value " + std::to_string(i) + std::string(i % 7 * 40, '.'); };
+  const auto keyOf = [](int i) { return "key" + std::string(i < 10 ? "0" : "") + std::to_string(i); };
+  const Case cases[] = {
+      {"eight bytes of one row", 30,
+       [](std::string& bytes) {
+         const size_t row = bytes.find("key17");
+         ASSERT_NE(row, std::string::npos);
+         for (size_t i = row - 4; i < row + 4; ++i) bytes[i] = static_cast<char>(bytes[i] ^ 0x5a);
+       },
+       [&](const std::map<std::string, std::string>& carried) {
+         EXPECT_EQ(carried.size(), 29u);
+         EXPECT_FALSE(carried.contains("key17"));
+       }},
+      {"whole pages", 300,
+       [](std::string& bytes) {
+         ASSERT_GT(bytes.size(), 12u * 4096);
+         for (size_t i = 5 * 4096; i < 7 * 4096; ++i) bytes[i] = static_cast<char>(i * 7);
+       },
+       [](const std::map<std::string, std::string>& carried) {
+         EXPECT_GT(carried.size(), 150u) << "only the rows of the damaged pages are lost";
+         EXPECT_LT(carried.size(), 300u);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder_.path());
+    fs::create_directories(folder_.path());
+    {
+      auto store = Open();
+      for (int i = 0; i < c.rows; ++i) store->SetString(keyOf(i), valueOf(i));
+    }
+    std::string bytes = test::ReadFile(file_);
+    c.damage(bytes);
+    test::WriteFile(file_, bytes);
+    capture_.Clear();
+
+    std::map<std::string, std::string> carried;
+    {
+      auto store = Open();
+      for (int i = 0; i < c.rows; ++i)
+        if (store->HasKey(keyOf(i))) {
+          EXPECT_EQ(store->GetString(keyOf(i)), valueOf(i)) << keyOf(i);
+          carried[keyOf(i)] = store->GetString(keyOf(i));
+        }
+      c.check(carried);
+      store->SetInt("gold", 77);
+    }
+    ASSERT_EQ(capture_.lines().size(), 1u);
+    EXPECT_EQ(capture_.lines()[0].level, LogLevel::Error);
+    EXPECT_TRUE(capture_.Contains("moved it to \"" + (folder_ / "prefs.db.corrupt-1").string() + "\" and carried its " +
+                                  std::to_string(carried.size()) + " readable entries"))
+        << capture_.lines()[0].text;
+    EXPECT_TRUE(test::ReadFile(folder_ / "prefs.db.corrupt-1") == bytes) << "set aside as it was found";
+
+    auto reopened = Open();
+    EXPECT_EQ(reopened->GetInt("gold"), 77);
+    for (const auto& [key, value] : carried) EXPECT_EQ(reopened->GetString(key), value) << "written to the new file";
   }
 }
 

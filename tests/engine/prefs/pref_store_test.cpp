@@ -6,7 +6,7 @@
 #include <functional>
 #include <limits>
 
-#include "engine/prefs/pref_test_files.hpp"
+#include "tests/engine/prefs/pref_test_files.hpp"
 
 namespace engine {
 namespace {

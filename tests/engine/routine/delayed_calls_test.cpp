@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "routine_test_support.hpp"
+#include "tests/engine/routine/routine_test_support.hpp"
 
 namespace engine {
 namespace {

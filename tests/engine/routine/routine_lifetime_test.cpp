@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "routine_test_support.hpp"
+#include "tests/engine/routine/routine_test_support.hpp"
 
 namespace engine {
 namespace {

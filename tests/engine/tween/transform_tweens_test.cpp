@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/tween/tween_property.hpp"
-#include "tween_test_world.hpp"
+#include "tests/engine/tween/tween_test_world.hpp"
 
 namespace engine {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tween_test_world.hpp"
+#include "tests/engine/tween/tween_test_world.hpp"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tween_test_world.hpp"
+#include "tests/engine/tween/tween_test_world.hpp"
 
 namespace engine {
 namespace {

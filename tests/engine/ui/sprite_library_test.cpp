@@ -67,6 +67,28 @@ TEST(SpriteAtlasLoad, ReadsTexturesAndPlaceholders) {
   EXPECT_EQ(atlas.GetSprite("nothing"), nullptr);
 }
 
+// A bad border costs the sprite its nine-slice, with a line saying so; never the atlas.
+TEST(SpriteAtlasLoad, ABadBorderIsReportedAndTheSpriteLoadsWithout) {
+  const char* borders[] = {R"(["8", 8, 8, 8])", R"([8, null, 8, 8])", R"([8, 8, 8, [1]])", R"([8, 8, 8])",
+                           R"([8, 8, 8, 8, 8])", R"([-1, 8, 8, 8])", R"(8)", R"("8 8 8 8")", R"({"left": 8})"};
+  for (const char* border : borders) {
+    SCOPED_TRACE(border);
+    World world;
+    LogCapture log(world.log());
+    json doc = json::parse(R"({"sprites": {"frame": {"texture": "art/ui/frame.png", "size": [120, 60]},
+                                           "gold": {"texture": "art/ui/gold.png"}}})");
+    doc["sprites"]["frame"]["border"] = json::parse(border);
+    SpriteAtlas atlas = SpriteAtlas::FromJson("UI/game", doc, world.log());
+    SpritePtr frame = atlas.GetSprite("frame");
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->border, (Vec4{}));
+    EXPECT_EQ(frame->size, (Vec2{120, 60}));
+    EXPECT_TRUE(atlas.GetSprite("gold"));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("sprite 'frame' has a \"border\"")) << log.lines()[0].text;
+  }
+}
+
 TEST(SpriteAtlasLoad, ADocumentWithoutSpritesIsEmpty) {
   World world;
   LogCapture log(world.log());

@@ -10,7 +10,7 @@
 #include "engine/testing/driver.hpp"
 #include "framework/app/app_environment.hpp"
 #include "framework/app/game_application.hpp"
-#include "framework/register_game_components.hpp"
+#include "app/boot/register_game_components.hpp"
 #include "engine/scene/component_registry.hpp"
 
 namespace app_test {

@@ -7,8 +7,8 @@
 #include "data/config/game_setting.hpp"
 #include "engine/core/time.hpp"
 #include "engine/tween/tween_manager.hpp"
-#include "framework/app/app_test_world.hpp"
 #include "framework/app/game_application.hpp"
+#include "tests/framework/app/app_test_world.hpp"
 
 namespace {
 

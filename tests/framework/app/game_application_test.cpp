@@ -13,10 +13,10 @@
 #include "engine/prefs/pref_backend.hpp"
 #include "engine/prefs/pref_store.hpp"
 #include "engine/scene/scene_manager.hpp"
-#include "framework/app/app_test_world.hpp"
 #include "framework/audio/sample_sound_2d.hpp"
 #include "framework/audio/sound_2d.hpp"
 #include "framework/audio/sound_3d.hpp"
+#include "tests/framework/app/app_test_world.hpp"
 
 namespace {
 

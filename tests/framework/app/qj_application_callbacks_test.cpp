@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "engine/audio/audio_system.hpp"
-#include "framework/app/app_test_world.hpp"
 #include "framework/app/qj_application.hpp"
+#include "tests/framework/app/app_test_world.hpp"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "engine/scene/instantiate.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/template_library.hpp"
-#include "framework/app/app_test_world.hpp"
 #include "framework/app/standalone_script.hpp"
+#include "tests/framework/app/app_test_world.hpp"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "engine/ui/text.hpp"
 #include "engine/world/camera.hpp"
 #include "engine/world/camera_brain.hpp"
-#include "framework/app/app_test_world.hpp"
 #include "framework/ui/loading_panel.hpp"
 #include "framework/ui/panel_manager.hpp"
+#include "tests/framework/app/app_test_world.hpp"
 
 namespace {
 
@@ -86,7 +86,7 @@ TEST(StartupContent, TheLoadingOverlayHasItsOutState) {
   ASSERT_NE(animator, nullptr);
   EXPECT_TRUE(animator->HasState("loading_out"));
   EXPECT_FLOAT_EQ(animator->GetClipLength("loading_out"), LoadingPanel::kOutSeconds);
-  EXPECT_EQ(a.driver.Text("Canvas/loading/Frame/Title"), "剑格传说");
+  EXPECT_EQ(a.driver.Text("Canvas/loading/Frame/Title"), "格刃之塔");
   a.driver.Frames(1);
   ExpectLabelsFit(panel->gameObject());
   for (const engine::LogLine& line : a.log.lines()) ADD_FAILURE() << line.text;

@@ -5,7 +5,7 @@
 
 #include "framework/audio/sound_2d.hpp"
 #include "framework/audio/sound_3d.hpp"
-#include "framework/audio/sound_test_world.hpp"
+#include "tests/framework/audio/sound_test_world.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/platform/temp_directory.hpp"
 #include "engine/prefs/pref_store.hpp"
 #include "framework/audio/sample_sound_2d.hpp"
-#include "framework/audio/sound_test_world.hpp"
+#include "tests/framework/audio/sound_test_world.hpp"
 
 namespace {
 

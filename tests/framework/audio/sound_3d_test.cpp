@@ -6,7 +6,7 @@
 #include "engine/audio/audio_listener.hpp"
 #include "framework/audio/sample_sound_2d.hpp"
 #include "framework/audio/sound_2d.hpp"
-#include "framework/audio/sound_test_world.hpp"
+#include "tests/framework/audio/sound_test_world.hpp"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/test_managers.hpp"
 #include "engine/core/world.hpp"
 #include "framework/core/listener_type.hpp"
+#include "tests/framework/core/test_managers.hpp"
 
 namespace {
 

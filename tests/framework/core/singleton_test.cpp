@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/test_managers.hpp"
 #include "engine/core/world.hpp"
+#include "tests/framework/core/test_managers.hpp"
 
 namespace {
 

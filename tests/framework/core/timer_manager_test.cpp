@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/test_managers.hpp"
 #include "engine/core/world.hpp"
 #include "framework/core/listener_manager.hpp"
 #include "framework/core/timer_list.hpp"
+#include "tests/framework/core/test_managers.hpp"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // treasure keys one per unit within the cap, and the gains that outlive their screen.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/template_library.hpp"
 #include "framework/helpers/counted_gains.hpp"
-#include "gain_test_support.hpp"
+#include "tests/framework/helpers/gain_test_support.hpp"
 
 namespace {
 
@@ -124,6 +125,55 @@ TEST_F(GainTest, AnExperienceGainThatRaisesTheLevelTellsTheTopBarAndTheLevel) {
   EXPECT_EQ(std::count(bar_->calls.begin(), bar_->calls.end(), "level"), 1);
   EXPECT_EQ(SavedInt(PlayerData::kLevelKey), 2);
   EXPECT_EQ(SavedInt(PlayerData::kCurExpKey), 5);
+}
+
+TEST_F(GainTest, TheBonusFactorAppliesToAnExperienceDropAsAWholeWhateverTheFrames) {
+  struct Case {
+    const char* name;
+    float ratio;
+    int units;
+    int value;
+    int gained;
+  };
+  const Case cases[] = {
+      {"x1.5 on ten", 1.5f, 10, 1, 15}, {"x1.5 on three of two each", 1.5f, 3, 2, 9},
+      {"x1.2 on seven", 1.2f, 7, 1, 8}, {"x0.5 on five, the half to even", 0.5f, 5, 1, 2},
+      {"x1.5 on one", 1.5f, 1, 1, 2},   {"no factor", 1.0f, 6, 3, 18},
+  };
+  struct Frames {
+    const char* name;
+    std::function<void()> run;
+  };
+  const Frames frames[] = {
+      {"60 fps", [this] { RunSteady(1.0 / 60.0, 2.5); }},
+      {"one long frame", [this] { RunSteady(2.5, 2.5); }},
+      {"uneven frames", [this] { RunUneven(2.5); }},
+  };
+  for (const Case& c : cases) {
+    for (const Frames& f : frames) {
+      SCOPED_TRACE(std::string(c.name) + ", " + f.name);
+      Tune(&GameSetting::dropExpValue, c.value);
+      RecordUtil::extraExpRatio() = c.ratio;
+      player().curExp = 0;
+      GameHelper::AddDropNumSmooth(ItemType::Exp, c.units);
+      f.run();
+      EXPECT_EQ(player().curExp, c.gained);
+      EXPECT_EQ(player().level, 1);
+      EXPECT_EQ(GameHelper::DropExp(c.units), c.gained) << "the forecast's amount is the one counted";
+    }
+  }
+}
+
+TEST_F(GainTest, ALevelUpThatOnlyTheFactorBringsHappensInTheCount) {
+  NotingLevel* level = AddLevel();
+  RecordUtil::extraExpRatio() = 1.5f;
+  player().curExp = 10;  // 20 to leave level 1: 8 more is not enough, 12 is
+  Tune(&GameSetting::dropExpValue, 2);
+  GameHelper::AddDropNumSmooth(ItemType::Exp, 4);
+  RunSteady(1.0 / 60.0, 2.5);
+  EXPECT_EQ(player().level, 2);
+  EXPECT_EQ(player().curExp, 2);
+  EXPECT_EQ(level->calls, Calls{"levelUp"});
 }
 
 TEST_F(GainTest, TreasureKeysComeOnePerUnitWhateverTheFrameWithinTheCap) {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "data/config/player_base_template.hpp"
-#include "data/records/rules_test_support.hpp"
 #include "framework/helpers/game_helper.hpp"
 #include "framework/helpers/game_helper_links.hpp"
+#include "tests/data/records/rules_test_support.hpp"
 
 class NotingLevel : public engine::Component, public LevelLink {
  public:
@@ -50,6 +50,11 @@ class GainTest : public RulesTest {
       world_.Frame(step);
       left -= step;
     }
+  }
+
+  // Frames of one length, `seconds` in all.
+  void RunSteady(double step, double seconds) {
+    for (double left = seconds; left > 1e-9; left -= step) world_.Frame(std::min(step, left));
   }
 
   int SavedInt(const char* key) { return prefs().GetInt(key, -1); }

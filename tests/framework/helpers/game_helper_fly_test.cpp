@@ -9,7 +9,7 @@
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/template_library.hpp"
 #include "engine/world/particle_system.hpp"
-#include "gain_test_support.hpp"
+#include "tests/framework/helpers/gain_test_support.hpp"
 
 namespace {
 
@@ -111,6 +111,30 @@ TEST_F(FlyItemTest, FlyingExperienceThatWillRaiseTheLevelTellsTheLevel) {
   EXPECT_EQ(player().curExp, 10) << "the effect adds nothing itself";
   GameHelper::FlyItem(ItemType::Coin, from_, to_, 50);
   EXPECT_EQ(level->calls.size(), 1u);
+}
+
+TEST_F(FlyItemTest, TheForecastCountsTheBonusFactorAsTheDropWill) {
+  struct Case {
+    const char* name;
+    float ratio;
+    int num;
+    bool foreseen;
+  };
+  const Case cases[] = {
+      {"the factor alone brings the level-up", 1.5f, 4, true},  // 8 -> 12, 10 + 12 >= 20
+      {"the factor takes it away", 0.5f, 5, false},             // 10 -> 5
+      {"no factor, just enough", 1.0f, 5, true},
+      {"no factor, one short", 1.0f, 4, false},
+  };
+  Tune(&GameSetting::dropExpValue, 2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NotingLevel* level = AddLevel();
+    RecordUtil::extraExpRatio() = c.ratio;
+    player().curExp = 10;  // 20 to leave level 1
+    GameHelper::FlyItem(ItemType::Exp, from_, to_, c.num);
+    EXPECT_EQ(level->calls == std::vector<std::string>{"hasLevelUpEvent"}, c.foreseen);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "framework/helpers/game_helper.hpp"
 
@@ -12,15 +13,17 @@ namespace {
 
 struct FakeTips {
   FakeTips() {
-    GameHelperLinks::SetTipsOpener([this](const std::string& text, ED_Void onClosed) {
-      if (refuse) return false;
+    GameHelperLinks::SetTipsOpener([this](const std::string& text, ED_Void onClosed) -> engine::GameObject* {
+      if (refuse) return nullptr;
       shown.push_back(text);
       close = std::move(onClosed);
-      return true;
+      popUp = engine::World::Active()->CreateGameObject("Tips");
+      return popUp;
     });
   }
   std::vector<std::string> shown;
   ED_Void close;
+  engine::GameObject* popUp = nullptr;
   bool refuse = false;
 };
 
@@ -36,6 +39,45 @@ TEST(ShowTips, ShowsOneAtATimeAndDropsTheOthers) {
   EXPECT_FALSE(GameHelper::state().isInTipUI);
   GameHelper::ShowTips("third");
   EXPECT_EQ(tips.shown, (std::vector<std::string>{"first", "third"}));
+}
+
+TEST(ShowTips, APopUpDestroyedWithoutClosingReleasesTheGuard) {
+  struct Case {
+    const char* name;
+    bool immediate;
+  };
+  for (const Case c : {Case{"destroyed", false}, Case{"destroyed at once", true}}) {
+    SCOPED_TRACE(c.name);
+    engine::World world;
+    FakeTips tips;
+    GameHelper::ShowTips("first");
+    ASSERT_NE(tips.popUp, nullptr);
+    if (c.immediate) {
+      world.DestroyImmediate(tips.popUp);
+    } else {
+      world.Destroy(tips.popUp);
+      world.Frame(0.016);
+    }
+    EXPECT_FALSE(GameHelper::state().isInTipUI);
+    GameHelper::ShowTips("second");
+    EXPECT_EQ(tips.shown, (std::vector<std::string>{"first", "second"}));
+  }
+}
+
+TEST(ShowTips, AnOldPopUpGoingAwayLeavesTheNewOnesGuard) {
+  engine::World world;
+  FakeTips tips;
+  GameHelper::ShowTips("first");
+  engine::GameObject* first = tips.popUp;
+  ED_Void closeFirst = tips.close;
+  closeFirst();  // closed: its object plays out and goes a little later
+  GameHelper::ShowTips("second");
+  world.Destroy(first);
+  world.Frame(0.016);
+  closeFirst();  // a second close of the old one changes nothing either
+  EXPECT_TRUE(GameHelper::state().isInTipUI);
+  GameHelper::ShowTips("third");
+  EXPECT_EQ(tips.shown, (std::vector<std::string>{"first", "second"}));
 }
 
 TEST(ShowTips, APopUpThatCouldNotOpenHoldsNothingUp) {

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/game_object.hpp"
 #include "engine/platform/platform_recorder.hpp"
 #include "engine/platform/reachability.hpp"
-#include "framework/app/app_test_world.hpp"
 #include "framework/app/standalone_script.hpp"
 #include "framework/helpers/game_helper.hpp"
+#include "tests/framework/app/app_test_world.hpp"
 
 namespace {
 
@@ -22,10 +23,10 @@ class WatchVideoTest : public ::testing::Test {
  protected:
   WatchVideoTest() {
     app_.StartWithoutScene();
-    GameHelperLinks::SetTipsOpener([this](const std::string& text, ED_Void onClosed) {
+    GameHelperLinks::SetTipsOpener([this](const std::string& text, ED_Void onClosed) -> engine::GameObject* {
       tips_.push_back(text);
       onClosed();  // closes at once, so every tip shows
-      return true;
+      return world().CreateGameObject("Tips");
     });
     recorder().Clear();
   }

@@ -1,6 +1,7 @@
 // Moving between scenes behind the loading overlay, one run at a time.
 #include <gtest/gtest.h>
 
+#include "app/boot/register_game_components.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/testing/driver.hpp"
@@ -17,7 +18,7 @@ class Runner : public engine::Component {};
 class LoadWithPanelTest : public ::testing::Test {
  protected:
   LoadWithPanelTest() {
-    // The level scene names the game's components.
+    // The scenes carry the game's own components, as in the game.
     RegisterGameComponents(world().Get<engine::ComponentRegistry>());
     world().Get<engine::SceneManager>().LoadScene("HomeScene");
     d_.Frames(1);
@@ -70,6 +71,26 @@ TEST_F(LoadWithPanelTest, ASecondRunWhileOneIsGoingIsRefused) {
   EXPECT_TRUE(log_.lines().empty()) << "once the first run is over, a new one is taken";
   ASSERT_TRUE(Reach("HomeScene"));
   EXPECT_EQ(overlays(), 0u);
+}
+
+TEST_F(LoadWithPanelTest, TheRunLastsUntilTheNewSceneHasComeIn) {
+  Runner* first = Start("LevelScene");
+  ASSERT_TRUE(d_.RunUntil([] { return GameHelper::preloadLevelSceneDone(); }));
+  d_.Frames(3);  // the routine has ended; the scene comes in about a second later
+  ASSERT_EQ(world().activeSceneName(), "HomeScene");
+  EXPECT_TRUE(GameHelper::loadingSceneRunning());
+
+  // A second run in that second, from another object or from the first one's own.
+  Start("HomeScene");
+  first->StartRoutine(GameHelper::LoadSceneWithLoadingPanel("HomeScene"));
+  EXPECT_EQ(log_.Count("LoadSceneWithLoadingPanel: a scene load is already running; \"HomeScene\" refused"), 2);
+  EXPECT_EQ(overlays(), 1u);
+  EXPECT_TRUE(GameHelper::preloadLevelSceneDone()) << "the refused runs touch nothing";
+
+  ASSERT_TRUE(Reach("LevelScene")) << "the held scene still comes in";
+  EXPECT_FALSE(GameHelper::loadingSceneRunning());
+  d_.Frames(60);
+  EXPECT_EQ(world().activeSceneName(), "LevelScene");
 }
 
 TEST_F(LoadWithPanelTest, AnUnknownSceneLogsRemovesTheOverlayAndEnds) {

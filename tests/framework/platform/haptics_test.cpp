@@ -7,7 +7,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/platform/platform_recorder.hpp"
-#include "framework/app/app_test_world.hpp"
+#include "tests/framework/app/app_test_world.hpp"
 
 namespace {
 

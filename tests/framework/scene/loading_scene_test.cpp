@@ -5,9 +5,9 @@
 
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/template_library.hpp"
-#include "framework/app/app_test_world.hpp"
 #include "framework/audio/sample_sound_2d.hpp"
 #include "framework/scene/logo.hpp"
+#include "tests/framework/app/app_test_world.hpp"
 
 namespace {
 

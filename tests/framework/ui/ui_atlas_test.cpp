@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/config/shop_template.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/ui/sprite_library.hpp"
@@ -96,6 +97,19 @@ TEST(UIAtlas, ByDefaultTheAtlasesComeFromTheSpriteLibrary) {
   EXPECT_EQ(UIAtlas::GetSprite(AtlasType::game, "icon_none"), nullptr) << "no placeholder from the game's cache";
   EXPECT_EQ(UIAtlas::GetSprite(AtlasType::PhysicsObject, "ball"), nullptr);
   EXPECT_EQ(reads, 2);
+}
+
+TEST(UIAtlasContent, TheShippedAtlasesAreThereAndHoldTheShopIcons) {
+  engine::World world;  // the runtime content beside the test program
+  engine::LogCapture log(world.log());
+  ASSERT_FALSE(ShopTemplate::Dic().empty());
+  for (const ShopTemplate& row : ShopTemplate::Dic())
+    EXPECT_NE(UIAtlas::GetSprite(AtlasType::game, row.ico_Name), nullptr) << row.key << ": " << row.ico_Name;
+  UIAtlas::GetSprite(AtlasType::Background, "any");
+  UIAtlas::GetSprite(AtlasType::PhysicsObject, "any");
+  for (AtlasType type : {AtlasType::game, AtlasType::Background, AtlasType::PhysicsObject})
+    EXPECT_NE(UIAtlas::atlas().at(type).spriteAtlas, nullptr) << AtlasTypeName(type);
+  for (const engine::LogLine& line : log.lines()) ADD_FAILURE() << line.text;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "engine/platform/log.hpp"
 #include "engine/platform/temp_directory.hpp"
 #include "level/authoring/level_compiler.hpp"
+#include "level/authoring/level_source.hpp"
+#include "level/authoring/level_source_json.hpp"
 #include "level/file/level_file_reader.hpp"
 #include "level/file/map_data_tools.hpp"
 #include "tests/level/level_test_support.hpp"
@@ -74,16 +76,20 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"MissionCountPastTheBytes", Bytes().I32(10000).Str("").I32(1).I32(1).I32(0x7FFFFFFF).I32(0),
                    "claims 2147483647 missions"},
         BrokenCase{"StringPastTheEnd", Bytes().I32(10000).U16(500).Str("abc"), "the header is cut short"},
-        BrokenCase{"NameRunsPastTheEnd", Bytes().PlainHeader().I32(1).I32(0).Str("1_1_Ground").U16(60000).Raw(engine::Bytes(60, 'a')),
+        BrokenCase{"NameRunsPastTheEnd",
+                   Bytes().PlainHeader().I32(1).I32(0).Str("1_1_Ground").U16(60000).Raw(engine::Bytes(60, 'a')),
                    "is cut short"},
         BrokenCase{"UnknownKind", OneRecord(42, "1_1_Ground", Bytes()), "unknown kind 42"},
-        BrokenCase{"TemplateNotInManifest", OneRecord(0, "9_9_Nothing", Bytes()), "template '9_9_Nothing' is not in the manifest"},
+        BrokenCase{"TemplateNotInManifest", OneRecord(0, "9_9_Nothing", Bytes()),
+                   "template '9_9_Nothing' is not in the manifest"},
         BrokenCase{"TemplateIdLikeAPath", OneRecord(0, "../../etc/passwd", Bytes()), "is not in the manifest"},
         BrokenCase{"ClassDoesNotFitKind", OneRecord(3, "1_1_Road", Bytes().Str("").Str("")),
                    "of class Road cannot be placed as kind EnemySpawn"},
         BrokenCase{"DoorLayerKind", OneRecord(1002, "GroundLayer", Bytes()), "cannot be placed as kind DoorLayer"},
-        BrokenCase{"TailMissing", OneRecord(4, "1_1_Treasure", Bytes().Str("1")), "(template '1_1_Treasure') is cut short"},
-        BrokenCase{"BytesAfterTheLastRecord", OneRecord(0, "1_1_Ground", Bytes().I32(0)), "4 bytes follow the last record"},
+        BrokenCase{"TailMissing", OneRecord(4, "1_1_Treasure", Bytes().Str("1")),
+                   "(template '1_1_Treasure') is cut short"},
+        BrokenCase{"BytesAfterTheLastRecord", OneRecord(0, "1_1_Ground", Bytes().I32(0)),
+                   "4 bytes follow the last record"},
         BrokenCase{"RepeatedInstanceId",
                    Bytes()
                        .PlainHeader()
@@ -97,8 +103,48 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"PlaceholderChestOfTheWrongClass", Placeholder("1_1_Enemy", "1", "1_1_Enemy"),
                    "chest '1_1_Enemy' is not a Treasure template"},
         BrokenCase{"PlaceholderEnemyUnknown", Placeholder("1_1_Treasure", "1", "../boss"),
-                   "enemy '../boss' is not an Enemy template"}),
+                   "enemy '../boss' is not an Enemy template"},
+        BrokenCase{"NameOfIllFormedBytesTooLongOnceRead",
+                   Bytes().PlainHeader().I32(1).RecordHead(0, "1_1_Ground", std::string(30000, '\xFF'), 1, 1,
+                                                           kUnitPlacement, 0),
+                   "record 0 at byte 23 (template '1_1_Ground') holds a text that, read with its ill-formed UTF-8 "
+                   "replaced, is longer than 65,535 bytes"},
+        BrokenCase{"HeaderNameOfIllFormedBytesTooLongOnceRead", Bytes().PlainHeader(std::string(21846, '\x80')).I32(0),
+                   "the header holds a text that, read with its ill-formed UTF-8 replaced, is longer than 65,535 "
+                   "bytes"}),
     [](const ::testing::TestParamInfo<BrokenCase>& p) { return std::string(p.param.name); });
+
+TEST(LevelFileRefusal, IllFormedTextThatStillFitsReadsAsReplacedAndWritesBack) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::size_t readBytes;
+  };
+  const Case cases[] = {
+      {"a few bad bytes",
+       "a\xFF\xFE"
+       "b",
+       8},
+      {"at the limit once read", std::string(21845, '\xFF'), 65535},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Bytes file = Bytes().PlainHeader().I32(1).RecordHead(0, "1_1_Ground", c.text, 1, 1, kUnitPlacement, 0);
+    const engine::Result<LevelFile> level = ReadLevelFile(file, ShippedManifest());
+    ASSERT_TRUE(level.ok()) << level.error();
+    const engine::Bytes written = WriteLevelFile(*level);
+    const engine::Result<LevelFile> again = ReadLevelFile(written, ShippedManifest());
+    ASSERT_TRUE(again.ok()) << again.error();
+    EXPECT_EQ(WriteLevelFile(*again), written);
+    EXPECT_EQ(written.size(), file.get().size() - c.text.size() + c.readBytes);
+
+    // Its source form, as the level tool writes and reads it, compiles to the same bytes.
+    const LevelSource source = SourceFromLevelFile(*level);
+    const SourceParse parsed = ParseLevelSource(LevelSourceToJson(source), ShippedManifest());
+    ASSERT_TRUE(parsed.ok());
+    EXPECT_EQ(CompileLevelSource(parsed.source), CompileLevelSource(source));
+  }
+}
 
 TEST(LevelFileRefusal, CorruptOrOversizedGzipIsRefused) {
   engine::Bytes stored = engine::Gzip(FixtureBytes());

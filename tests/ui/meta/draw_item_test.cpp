@@ -8,19 +8,19 @@
 #include <string>
 #include <string_view>
 
+#include "app/boot/register_game_components.hpp"
 #include "data/config/armor_template.hpp"
 #include "data/config/arms_template.hpp"
 #include "data/config/draw_coin_template.hpp"
 #include "data/config/helmet_template.hpp"
 #include "data/config/player_skill_template.hpp"
-#include "data/config/table_test_support.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "engine/testing/driver.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "framework/register_game_components.hpp"
+#include "tests/data/config/table_test_support.hpp"
 #include "ui/meta/draw_item.hpp"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/scene/instantiate.hpp"
 #include "engine/ui/sprite_library.hpp"
 #include "engine/world/particle_system.hpp"
-#include "framework/register_game_components.hpp"
+#include "app/boot/register_game_components.hpp"
 #include "framework/ui/animation_event_callback.hpp"
 
 namespace {

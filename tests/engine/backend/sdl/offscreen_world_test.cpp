@@ -22,7 +22,7 @@ namespace {
 class OffscreenWorld : public OffscreenFixture {
  protected:
   OffscreenWorld() {
-    renderer.SetWorldStyles(WorldStyleTable::BuiltIn());  // whatever the content's table says
+    renderer.SetWorldStyles(Styles());  // whatever the content's table says
     GameObject* cam = world.CreateGameObject("Main Camera");
     cam->SetTag("MainCamera");
     camera = cam->AddComponent<Camera>();
@@ -54,7 +54,19 @@ class OffscreenWorld : public OffscreenFixture {
     Vec3 s = camera->WorldToScreenPoint(p);
     return {s.x, s.y};
   }
-  Rgb StyleColour(const char* model) { return ToRgb(WorldStyleTable::BuiltIn().Match(model).color); }
+  Rgb StyleColour(const char* model) { return ToRgb(Styles().Match(model).color); }
+  // The looks of this world's models.
+  static const WorldStyleTable& Styles() {
+    static const WorldStyleTable styles = WorldStyleTable::FromJson(nlohmann::json::parse(R"({"styles": [
+        {"match": ["water"], "kind": "tile", "color": "#2f7fd8", "border": "#1f5fae"},
+        {"match": ["road"], "kind": "tile", "color": "#c9a66b", "border": "#9c7c48"},
+        {"match": ["ground"], "kind": "tile", "color": "#5d8a4a", "border": "#46703a"},
+        {"match": ["chest"], "shape": "roundrect", "color": "#d4a017", "glyph": "📦", "size": [0.8, 0.7]},
+        {"match": ["player"], "shape": "circle", "color": "#2ec4b6", "glyph": "🤺", "size": [0.8, 1.1]},
+        {"match": ["slimblue"], "shape": "circle", "color": "#4ea8de", "glyph": "💧", "size": [0.7, 0.6]}],
+        "footprint": "^([0-9]+)_([0-9]+)_."})"));
+    return styles;
+  }
 
   Camera* camera = nullptr;
   VirtualCamera* rig = nullptr;
@@ -134,7 +146,7 @@ TEST_F(OffscreenWorld, LightsDimAndBrightenAndAnUnlitWorldKeepsItsColours) {
   sun->transform()->SetEulerAngles({90, 0, 0});  // straight down
   Light* light = sun->AddComponent<Light>();
   light->intensity = 0.5f;
-  Color ground = WorldStyleTable::BuiltIn().Match("Ground").color;
+  Color ground = Styles().Match("Ground").color;
 
   RgbImage lit = Picture("world_lit");
   Vec2 at = ScreenOf({1, 0, -2});
@@ -186,6 +198,28 @@ TEST_F(OffscreenWorld, WhatIsHiddenIsNotDrawn) {
   RgbImage image = Picture("world_hidden");
   EXPECT_EQ(CountLike(image, {0, 0, 720, 1280}, {255, 0, 255}, 40), 0);
   EXPECT_EQ(image.AtScreen(ScreenOf({1, 0, -2})), (Rgb{0x40, 0x40, 0x40}));
+}
+
+// How many cells a model covers comes from the table's footprint pattern, not from the engine.
+TEST_F(OffscreenWorld, AModelCoversTheCellsItsTablesFootprintReads) {
+  struct Case {
+    const char* name;
+    const char* footprint;
+    bool coversTheNextCell;
+  } cases[] = {{"world_footprint_two_cells", R"(, "footprint": "^([0-9]+)_([0-9]+)_.")", true},
+               {"world_footprint_none", "", false}};
+  GameObject* marker = Place("2_1_Marker", {-1, 0.01f, -2});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    renderer.SetWorldStyles(WorldStyleTable::FromJson(nlohmann::json::parse(std::string(R"({"styles": [
+        {"match": ["marker"], "kind": "tile", "color": "#ff00ff"},
+        {"match": ["ground", "road", "water"], "kind": "tile", "color": "#404040"},
+        {"match": ["player", "slim", "chest"], "kind": "hidden"}])") + c.footprint + "}")));
+    RgbImage image = Picture(c.name);
+    EXPECT_EQ(image.AtScreen(ScreenOf({-1, 0, -2})), (Rgb{255, 0, 255})) << "its own cell";
+    EXPECT_EQ(image.AtScreen(ScreenOf({0, 0, -2})) == (Rgb{255, 0, 255}), c.coversTheNextCell) << "the next along +x";
+  }
+  EXPECT_TRUE(marker->alive());
 }
 
 TEST_F(OffscreenWorld, NoCameraDrawsOnlyTheInterfaceBackground) {

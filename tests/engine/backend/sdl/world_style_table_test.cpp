@@ -43,16 +43,55 @@ TEST(WorldStyleTable, BadEntriesAreSkippedWithAWarning) {
   EXPECT_TRUE(capture.Contains("entry 3"));
 }
 
-TEST(WorldStyleTable, ADocumentWithoutStylesGivesTheBuiltInOnes) {
+// Without a table the engine draws every model alike: it knows no model names of its own.
+TEST(WorldStyleTable, TheBuiltInTableKnowsNoModel) {
   Log log;
   LogCapture capture(log);
-  WorldStyleTable t = WorldStyleTable::FromJson(json::parse(R"({"stiles": []})"), &log);
-  EXPECT_EQ(t.styles().size(), WorldStyleTable::BuiltIn().styles().size());
-  EXPECT_EQ(capture.lines().size(), 1u);
+  const WorldStyleTable tables[] = {WorldStyleTable::BuiltIn(),
+                                    WorldStyleTable::FromJson(json::parse(R"({"stiles": []})"), &log)};
+  EXPECT_EQ(capture.lines().size(), 1u) << "a document without styles is reported";
+  for (const WorldStyleTable& t : tables) {
+    EXPECT_TRUE(t.styles().empty());
+    for (const char* model : {"Ground", "GroundLayer", "Water", "Player", "Treasure", "2_1_Rock", "3_2_x"}) {
+      EXPECT_EQ(&t.Match(model), &t.fallback()) << model;
+      EXPECT_EQ(t.Match(model).kind, WorldStyleKind::Figure) << model;
+      EXPECT_EQ(t.Footprint(model), (Vec2{1, 1})) << model;
+    }
+  }
 }
 
-TEST(WorldStyleTable, BuiltInTellsTheMapApart) {
-  WorldStyleTable t = WorldStyleTable::BuiltIn();
+TEST(WorldStyleTable, FootprintFromTheTablesPattern) {
+  WorldStyleTable t = WorldStyleTable::FromJson(json::parse(R"({"styles": [], "footprint": "^([0-9]+)_([0-9]+)_."})"));
+  struct Case {
+    const char* model;
+    Vec2 cells;
+  } cases[] = {{"2_1_Bridge", {2, 1}}, {"1_1_SlimBlue", {1, 1}}, {"3_2_x", {3, 2}}, {"2_1_", {1, 1}},
+               {"a_1_b", {1, 1}},      {"0_1_x", {1, 1}},        {"Road", {1, 1}},   {"2_1", {1, 1}},
+               {"9999999999_1_x", {1, 1}}, {"65_1_x", {1, 1}}};
+  for (const Case& c : cases) EXPECT_EQ(t.Footprint(c.model), c.cells) << c.model;
+}
+
+TEST(WorldStyleTable, ABadFootprintPatternIsReportedAndEveryModelCoversOneCell) {
+  for (const char* pattern : {R"("([0-9]+")", R"("^([0-9]+)_")", R"(7)"}) {
+    SCOPED_TRACE(pattern);
+    Log log;
+    LogCapture capture(log);
+    WorldStyleTable t = WorldStyleTable::FromJson(
+        json::parse(std::string(R"({"styles": [], "footprint": )") + pattern + "}"), &log);
+    EXPECT_EQ(t.Footprint("2_1_Bridge"), (Vec2{1, 1}));
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_TRUE(capture.Contains("footprint pattern")) << capture.lines()[0].text;
+  }
+}
+
+// The game's looks live in its content: that table parses whole and tells the map apart.
+TEST(WorldStyleTable, TheContentTableTellsTheMapApart) {
+  std::ifstream in(std::string(GRIDBLADE_SOURCE_DIR) + "/content/resources/Render/world_styles.json");
+  ASSERT_TRUE(in) << "content/resources/Render/world_styles.json";
+  Log log;
+  LogCapture capture(log);
+  WorldStyleTable t = WorldStyleTable::FromJson(json::parse(in), &log);
+  EXPECT_TRUE(capture.lines().empty()) << capture.lines().front().text;
   EXPECT_EQ(t.Match("GroundLayer").kind, WorldStyleKind::Hidden) << "layer containers before ground";
   for (const char* tile : {"Ground", "Road", "Water"}) EXPECT_EQ(t.Match(tile).kind, WorldStyleKind::Tile) << tile;
   // Every kind a player must tell apart has its own look (colour and glyph).
@@ -67,26 +106,9 @@ TEST(WorldStyleTable, BuiltInTellsTheMapApart) {
       }
     }
   }
-}
-
-TEST(WorldStyleTable, TheContentTableParsesWhole) {
-  std::ifstream in(std::string(GRIDBLADE_SOURCE_DIR) + "/content/resources/Render/world_styles.json");
-  ASSERT_TRUE(in) << "content/resources/Render/world_styles.json";
-  Log log;
-  LogCapture capture(log);
-  WorldStyleTable t = WorldStyleTable::FromJson(json::parse(in), &log);
-  EXPECT_TRUE(capture.lines().empty()) << capture.lines().front().text;
-  EXPECT_GE(t.styles().size(), WorldStyleTable::BuiltIn().styles().size());
-  EXPECT_EQ(t.Match("Water").kind, WorldStyleKind::Tile);
-}
-
-TEST(WorldStyleTable, FootprintFromTheModelName) {
-  struct Case {
-    const char* model;
-    Vec2 cells;
-  } cases[] = {{"2_1_Bridge", {2, 1}}, {"1_1_SlimBlue", {1, 1}}, {"3_2_x", {3, 2}}, {"2_1_", {1, 1}},
-               {"a_1_b", {1, 1}},      {"0_1_x", {1, 1}},        {"Road", {1, 1}},   {"2_1", {1, 1}}};
-  for (const Case& c : cases) EXPECT_EQ(FootprintOfModel(c.model), c.cells) << c.model;
+  EXPECT_EQ(t.Footprint("2_1_Rock"), (Vec2{2, 1}));
+  EXPECT_EQ(t.Footprint("2_2_BossKnight"), (Vec2{2, 2}));
+  EXPECT_EQ(t.Footprint("Player"), (Vec2{1, 1}));
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
-#include "framework/app/boot_game.hpp"
+#include "app/boot/boot_game.hpp"
 
 #include "engine/core/world.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/scene_manager.hpp"
-#include "framework/register_game_components.hpp"
+#include "app/boot/register_game_components.hpp"
 
 bool BootGame(engine::World& world) {
   RegisterGameComponents(world.Get<engine::ComponentRegistry>());

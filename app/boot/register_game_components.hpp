@@ -1,7 +1,7 @@
 #pragma once
 // Every game component type that object templates can name, added to a world's registry
-// beside the engine's own. The host calls it once for each world it makes. It is the one place
-// in the framework that names the later subsystems: the start-up opens their scenes.
+// beside the engine's own. The host calls it once for each world it makes. It sits with the
+// programs, above every subsystem, as the one place that names them all.
 namespace engine {
 class ComponentRegistry;
 }

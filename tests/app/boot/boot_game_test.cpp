@@ -4,7 +4,7 @@
 // "Application Awake done" goes nowhere. The test keeps the channel on through the world's
 // AppEnvironment (switchGameLogOff = false) to see it; the second test boots with the real
 // setting and sees the channel off.
-#include "framework/app/boot_game.hpp"
+#include "app/boot/boot_game.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/register_game_components.hpp"
+#include "app/boot/register_game_components.hpp"
 
 #include "framework/app/register_app_components.hpp"
 #include "framework/ui/register_framework_ui_components.hpp"

@@ -1,0 +1,211 @@
+// The real program played from scripts, headless, as the later features' evidence uses it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/platform/log.hpp"
+#include "engine/platform/temp_directory.hpp"
+#include "engine/prefs/pref_store.hpp"
+#include "tests/app/run_program.hpp"
+
+namespace app_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kPngSignature = "\x89PNG\r\n\x1a\n";
+
+bool IsPng(const fs::path& file) { return ReadFile(file).rfind(kPngSignature, 0) == 0; }
+
+class ScriptedRun : public ::testing::Test {
+ protected:
+  // A fresh store and pictures folder for each run; no display, silent audio.
+  ProgramRun Run(std::vector<std::string> args, std::map<std::string, std::optional<std::string>> env = {}) {
+    ++runs_;
+    data = scratch.path() / ("data" + std::to_string(runs_));
+    out = scratch.path() / ("out" + std::to_string(runs_));
+    env.try_emplace("GRIDBLADE_DATA_DIR", data.string());
+    env.try_emplace("GRIDBLADE_CONTENT_DIR", std::nullopt);
+    env.try_emplace("GRIDBLADE_STREAMING_DIR", std::nullopt);
+    env.try_emplace("SDL_AUDIODRIVER", "dummy");
+    env.try_emplace("DISPLAY", std::nullopt);
+    env.try_emplace("WAYLAND_DISPLAY", std::nullopt);
+    env.try_emplace("SDL_VIDEODRIVER", std::nullopt);
+    for (std::string& a : args) {
+      if (a == "OUT") a = out.string();
+    }
+    return RunProgram(args, env, scratch.path());
+  }
+
+  fs::path WriteScript(const std::string& name, const std::string& text) {
+    fs::path file = scratch.path() / name;
+    std::ofstream(file, std::ios::binary) << text;
+    return file;
+  }
+
+  engine::TempDirectory scratch{"gridblade-program"};
+  fs::path data, out;
+
+ private:
+  int runs_ = 0;
+};
+
+const std::string kBootScript = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/boot.txt";
+
+TEST_F(ScriptedRun, TheBootScriptTakesItsPictureOfTheFirstScene) {
+  ProgramRun run = Run({"--offscreen", "OUT", "--script", kBootScript, "--seed", "7"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(IsPng(out / "first.png"));
+  EXPECT_FALSE(fs::exists(out / "failed.png"));
+  EXPECT_TRUE(fs::exists(data / "prefs.sqlite")) << "the store is kept in the data folder";
+}
+
+TEST_F(ScriptedRun, TheSameScriptAndSeedGiveByteIdenticalPictures) {
+  ProgramRun first = Run({"--offscreen", "OUT", "--script", kBootScript, "--seed", "11"});
+  const fs::path firstOut = out;
+  ProgramRun second = Run({"--offscreen", "OUT", "--script", kBootScript, "--seed", "11"});
+  ASSERT_EQ(first.status, 0) << first.err;
+  ASSERT_EQ(second.status, 0) << second.err;
+  const std::string a = ReadFile(firstOut / "first.png"), b = ReadFile(out / "first.png");
+  ASSERT_FALSE(a.empty());
+  EXPECT_TRUE(a == b) << "the two runs drew different pictures";
+}
+
+TEST_F(ScriptedRun, AFailingStepStopsTheRunWithItsLineAPictureAndStatusOne) {
+  struct Case {
+    const char* script;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"until-visible Canvas/TitleFrame 5\ntap Canvas/CutScreen\nshot never\n",
+       "line 2: tap Canvas/CutScreen: Canvas/CutScreen is not visible"},
+      {"wait 0.5\nexpect-text Canvas/TitleFrame/Title 别的名字\n",
+       "line 2: expect-text Canvas/TitleFrame/Title 别的名字: Canvas/TitleFrame/Title reads \"格刃之塔 · 关卡\""},
+      {"wait 0.1\n\nhold Canvas/Missing 1\n", "line 3: hold Canvas/Missing 1: no object at Canvas/Missing"},
+      {"wait 0.1\nswipe 1 2 3\n", "line 2: swipe 1 2 3: swipe takes X1 Y1 X2 Y2 SECONDS"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    fs::path script = WriteScript("failing.txt", c.script);
+    ProgramRun run = Run({"--offscreen", "OUT", "--script", script.string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("gridblade: " + script.string() + " " + c.line + "\n"), std::string::npos) << run.err;
+    EXPECT_TRUE(IsPng(out / "failed.png"));
+    EXPECT_FALSE(fs::exists(out / "never.png"));
+  }
+}
+
+TEST_F(ScriptedRun, APlayersStoreIsReadAsItHoldsAndKeptThroughTheRun) {
+  // The next run's folder, filled as a player who finished the tutorial left it.
+  const fs::path next = scratch.path() / "data1";
+  {
+    engine::Log log;
+    std::unique_ptr<engine::PrefStore> store = engine::OpenPrefStore(next / "prefs.sqlite", log);
+    store->SetInt("curGuideState", 12);
+    store->SetFloat("volume", 0.75f);
+    store->SetString("lastName", "剑客");
+  }
+  fs::path script = WriteScript("home.txt",
+                                "expect-pref curGuideState 12\n"
+                                "expect-pref volume 0.75\n"
+                                "expect-pref lastName 剑客\n"
+                                "until-text Canvas/TitleFrame/Title 格刃之塔 5\n"
+                                "shot home\n");
+  ProgramRun run = Run({"--offscreen", "OUT", "--script", script.string()});
+  ASSERT_EQ(data, next);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(IsPng(out / "home.png"));
+  engine::Log log;
+  EXPECT_EQ(engine::OpenPrefStore(next / "prefs.sqlite", log)->GetInt("curGuideState"), 12);
+}
+
+TEST_F(ScriptedRun, AScriptThatCannotBeReadIsAnError) {
+  ProgramRun run = Run({"--offscreen", "OUT", "--script", (scratch.path() / "absent.txt").string()});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("cannot read the script"), std::string::npos) << run.err;
+}
+
+// A content folder whose scenes hold only the boot scene: every other entry links to the
+// built content.
+fs::path ContentWithoutPlayScenes(const fs::path& base) {
+  const fs::path built = fs::path(GRIDBLADE_PROGRAM).parent_path().parent_path() / "content";
+  fs::path content = base / "content";
+  fs::create_directories(content / "resources" / "Scenes");
+  for (const fs::directory_entry& e : fs::directory_iterator(built))
+    if (e.path().filename() != "resources") fs::create_directory_symlink(e.path(), content / e.path().filename());
+  for (const fs::directory_entry& e : fs::directory_iterator(built / "resources"))
+    if (e.path().filename() != "Scenes") fs::create_symlink(e.path(), content / "resources" / e.path().filename());
+  fs::create_symlink(built / "resources" / "Scenes" / "Boot.json", content / "resources" / "Scenes" / "Boot.json");
+  return content;
+}
+
+TEST_F(ScriptedRun, NoContentOrNoFirstSceneIsAnErrorNamingTheFolder) {
+  const fs::path missing = scratch.path() / "no-content";
+  const fs::path partial = ContentWithoutPlayScenes(scratch.path());
+  fs::path script = WriteScript("look.txt", "wait 1\nshot look\n");
+  struct Case {
+    fs::path content;
+    bool withScript;
+    std::string says;
+  };
+  const Case cases[] = {
+      {missing, false, "no game content in " + (missing / "resources").string()},
+      {missing, true, "no game content in " + (missing / "resources").string()},
+      {partial, false, "the first scene of play did not load from " + (partial / "resources" / "Scenes").string()},
+      {partial, true, "the first scene of play did not load from " + (partial / "resources" / "Scenes").string()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    std::vector<std::string> args{"--offscreen", "OUT"};
+    if (c.withScript) args.insert(args.end(), {"--script", script.string()});
+    ProgramRun run = Run(args, {{"GRIDBLADE_CONTENT_DIR", c.content.string()}});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(out / "frame_000.00.png")) << "no black frames";
+    EXPECT_FALSE(fs::exists(out / "look.png"));
+  }
+}
+
+TEST_F(ScriptedRun, TheCommandLineRefusesWhatItCannotDo) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{}, 1, "gridblade: no display to open a window on"},
+      {{"--offscreen", "OUT", "--bogus"}, 2, "gridblade: unknown option --bogus\n"},
+      {{"--offscreen"}, 2, "gridblade: --offscreen needs a value\n"},
+      {{"--offscreen", "OUT", "--screenshot", "x.png"}, 2, "--screenshot is for the window"},
+      {{"--every", "1"}, 2, "--every takes pictures offscreen only"},
+      {{"--offscreen", "OUT", "--script", "s.txt", "--at", "2"}, 2, "--script takes its pictures with its own steps"},
+      {{"--offscreen", "OUT", "--seed", "-3"}, 2, "--seed takes a whole number from 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    ProgramRun run = Run(c.args);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+  }
+}
+
+// SDL's own offscreen video driver stands in for a display: the window code runs unseen. The
+// graphics drivers it loads keep allocations past exit, which the sanitizer build would
+// count against the program; leaks are looked for everywhere else.
+TEST_F(ScriptedRun, TheWindowPlaysTheScriptAndReportsAFailedScreenshot) {
+  const std::map<std::string, std::optional<std::string>> display{{"SDL_VIDEODRIVER", "offscreen"},
+                                                                  {"ASAN_OPTIONS", "detect_leaks=0"}};
+  fs::path script = WriteScript("window.txt", "until-visible Canvas/TitleFrame 5\nshot window-first\n");
+  ProgramRun played = Run({"--script", script.string()}, display);
+  EXPECT_EQ(played.status, 0) << played.err;
+  EXPECT_TRUE(IsPng(scratch.path() / "window-first.png")) << "window pictures go to the working folder";
+
+  ProgramRun shot = Run({"--screenshot", "/proc/gridblade/shot.png", "--at", "0.2"}, display);
+  EXPECT_EQ(shot.status, 1);
+  EXPECT_NE(shot.err.find("could not save the window's frame to /proc/gridblade/shot.png"), std::string::npos)
+      << shot.err;
+}
+
+}  // namespace
+}  // namespace app_test
