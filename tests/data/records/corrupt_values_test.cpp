@@ -13,6 +13,12 @@
 
 namespace {
 
+struct CorruptCase {
+  const char* key;
+  std::function<void(engine::PrefStore&)> store;
+  std::function<void()> expectDefault;
+};
+
 class CorruptTest : public RecordsTest {
  protected:
   // Stores a valid value under a few other keys, so the test can show they still load.
@@ -43,12 +49,24 @@ class CorruptTest : public RecordsTest {
     return count;
   }
   int ErrorsNaming(const std::string& key) const { return ErrorsNaming(log_, key); }
-};
 
-struct CorruptCase {
-  const char* key;
-  std::function<void(engine::PrefStore&)> store;
-  std::function<void()> expectDefault;
+  // Each case in a world of its own: the stored value loads as its key's default with one
+  // error line naming the key, and the neighbouring keys load as stored.
+  template <std::size_t N>
+  void ExpectEachFallsBack(const CorruptCase (&cases)[N]) {
+    for (const CorruptCase& c : cases) {
+      SCOPED_TRACE(c.key);
+      engine::World world;  // the active world for this case
+      GameSetting::SetInstance(GameSetting{});
+      engine::LogCapture log(world.log());
+      StoreNeighbours(world.prefs());
+      c.store(world.prefs());
+      RecordUtil::LoadData();
+      c.expectDefault();
+      EXPECT_EQ(ErrorsNaming(log, c.key), 1);
+      ExpectNeighboursLoaded(c.key);
+    }
+  }
 };
 
 void SetText(engine::PrefStore& prefs, const char* key, const char* text) { prefs.SetString(key, text); }
@@ -101,27 +119,11 @@ TEST_F(CorruptTest, EachKindOfKeyFallsBackToItsDefault) {
       {"passLevelResultDict", [](auto& p) { SetText(p, "passLevelResultDict", R"({"keys":[1e4],"values":[3]})"); },
        [&] { EXPECT_TRUE(levelData().passLevelResultDict.empty()); }},
   };
-  for (const CorruptCase& c : cases) {
-    SCOPED_TRACE(c.key);
-    engine::World world;  // the active world for this case
-    GameSetting::SetInstance(GameSetting{});
-    engine::LogCapture log(world.log());
-    StoreNeighbours(world.prefs());
-    c.store(world.prefs());
-    RecordUtil::LoadData();
-    c.expectDefault();
-    EXPECT_EQ(ErrorsNaming(log, c.key), 1);
-    ExpectNeighboursLoaded(c.key);
-  }
+  ExpectEachFallsBack(cases);
 }
 
 TEST_F(CorruptTest, AValueOutOfItsRangeFallsBackToItsDefault) {
-  struct RangeCase {
-    const char* key;
-    std::function<void(engine::PrefStore&)> store;
-    std::function<void()> expectDefault;
-  };
-  const RangeCase cases[] = {
+  const CorruptCase cases[] = {
       {"lastFaceDir", [](auto& p) { p.SetInt("lastFaceDir", 7); },
        [&] { EXPECT_EQ(player().lastFaceDir, FaceDir::Up); }},
       {"lastFaceDir", [](auto& p) { p.SetInt("lastFaceDir", -1); },
@@ -148,18 +150,7 @@ TEST_F(CorruptTest, AValueOutOfItsRangeFallsBackToItsDefault) {
       {"extraExpRatio", [](auto& p) { p.SetFloat("extraExpRatio", -1.5f); },
        [] { EXPECT_EQ(RecordUtil::extraExpRatio(), 1.0f); }},
   };
-  for (const RangeCase& c : cases) {
-    SCOPED_TRACE(c.key);
-    engine::World world;
-    GameSetting::SetInstance(GameSetting{});
-    engine::LogCapture log(world.log());
-    StoreNeighbours(world.prefs());
-    c.store(world.prefs());
-    RecordUtil::LoadData();
-    c.expectDefault();
-    EXPECT_EQ(ErrorsNaming(log, c.key), 1);
-    ExpectNeighboursLoaded(c.key);
-  }
+  ExpectEachFallsBack(cases);
 }
 
 TEST_F(CorruptTest, TheOutOfRangeLineSaysTheValueAndTheRange) {

@@ -13,7 +13,7 @@
 #include "engine/anim/animator.hpp"
 #include "engine/anim/animator_controller_library.hpp"
 #include "engine/ui/event_handlers.hpp"
-#include "engine/ui/ui_fixture.hpp"
+#include "tests/engine/ui/ui_fixture.hpp"
 
 namespace engine {
 namespace {
