@@ -33,6 +33,7 @@ class ToolTables : public LevelTables {
  public:
   explicit ToolTables(const std::filesystem::path& textDir)
       : world_(engine::Services::Desktop(engine::Paths{}), nullptr) {
+    world_.log().SetEnabled(false);  // the build log gets the tool's errors, not the game's chatter
     ConfigManager::SetTextSource([textDir](std::string_view name) -> std::optional<std::string> {
       std::ifstream in(textDir / (std::string(name) + ".txt"), std::ios::binary);
       if (!in) return std::nullopt;

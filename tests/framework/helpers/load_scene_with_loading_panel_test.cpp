@@ -6,7 +6,6 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/testing/driver.hpp"
 #include "framework/helpers/game_helper.hpp"
-#include "framework/register_game_components.hpp"
 #include "framework/ui/loading_panel.hpp"
 
 namespace {

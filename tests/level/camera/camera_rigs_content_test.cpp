@@ -9,6 +9,7 @@
 
 #include "app/boot/register_game_components.hpp"
 #include "combat/player.hpp"
+#include "data/records/record_util.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/scene/component_registry.hpp"
@@ -26,7 +27,10 @@ using engine::Vec3;
 
 class ShippedRigs : public ::testing::Test {
  protected:
-  ShippedRigs() { RegisterGameComponents(d_.world().Get<engine::ComponentRegistry>()); }
+  ShippedRigs() {
+    RegisterGameComponents(d_.world().Get<engine::ComponentRegistry>());
+    RecordUtil::LoadData();  // a new player's records: the level scene opens the tutorial level
+  }
 
   void Load(const char* scene) {
     ASSERT_TRUE(d_.world().Get<engine::SceneManager>().LoadScene(scene));
@@ -36,14 +40,12 @@ class ShippedRigs : public ::testing::Test {
     ASSERT_NE(cameras_, nullptr);
   }
 
-  // The hero's template on the cell, facing `dir`, as the level places it.
-  Player* PlaceHero(Vec3 at, FaceDir dir) {
-    engine::GameObject* go = engine::Instantiate(d_.world(), "Entities/Prefabs/MapObj/1_1_Player");
-    Player* hero = go ? go->GetComponent<Player>() : nullptr;
-    if (!hero) return nullptr;
-    go->transform()->SetPosition(at);
+  // The hero the level scene placed for a new player (the tutorial level), facing `dir`.
+  Player* LevelHero(FaceDir dir) {
+    LevelManager* level = LevelManager::Instance();
+    if (!level || !d_.RunUntil([&] { return level->player.get() != nullptr; }, 5.0f)) return nullptr;
+    Player* hero = level->player.get();
     hero->SetFaceDir(dir);
-    LevelManager::Instance()->player = hero;
     return hero;
   }
 
@@ -66,9 +68,9 @@ class ShippedRigs : public ::testing::Test {
 
 TEST_F(ShippedRigs, TheWalkingViewLooksDownOnTheHeroAndTheFightViewsComeCloseFromTheirSide) {
   Load("LevelScene");
-  const Vec3 cell{4, 0, 6};
-  Player* hero = PlaceHero(cell, FaceDir::Up);
+  Player* hero = LevelHero(FaceDir::Up);
   ASSERT_NE(hero, nullptr);
+  const Vec3 cell = hero->transform()->position();
   cameras_->InitLevelCamera();
   cameras_->InitPlayerCamera();
   cameras_->ChangeMode(CameraMode::Normal);
@@ -84,7 +86,8 @@ TEST_F(ShippedRigs, TheWalkingViewLooksDownOnTheHeroAndTheFightViewsComeCloseFro
     Vec3 ahead;  // the foe's cell
   };
   Vec3 previous = walking;
-  for (const Fight& f : {Fight{FaceDir::Left, {3, 0, 6}}, Fight{FaceDir::Down, {4, 0, 5}}, Fight{FaceDir::Up, {4, 0, 7}}}) {
+  for (const Fight& f : {Fight{FaceDir::Left, cell + Vec3{-1, 0, 0}}, Fight{FaceDir::Down, cell + Vec3{0, 0, -1}},
+                         Fight{FaceDir::Up, cell + Vec3{0, 0, 1}}}) {
     const std::string what = "fight " + std::to_string(static_cast<int>(f.dir));
     hero->SetFaceDir(f.dir);
     cameras_->SetWorldFightCameraByDir(f.dir);
@@ -107,8 +110,9 @@ TEST_F(ShippedRigs, TheWalkingViewLooksDownOnTheHeroAndTheFightViewsComeCloseFro
 
 TEST_F(ShippedRigs, TheLevelsRigsShakeAndTheMapCameraRidesAboveTheHero) {
   Load("LevelScene");
-  Player* hero = PlaceHero({2, 0, 3}, FaceDir::Right);
+  Player* hero = LevelHero(FaceDir::Right);
   ASSERT_NE(hero, nullptr);
+  const Vec3 cell = hero->transform()->position();
   cameras_->InitLevelCamera();
   cameras_->InitPlayerCamera();
   ASSERT_NE(cameras_->miniMapCameraGo(), nullptr);
@@ -120,8 +124,8 @@ TEST_F(ShippedRigs, TheLevelsRigsShakeAndTheMapCameraRidesAboveTheHero) {
   }
   d_.Frames(1);
   const Vec3 map = cameras_->miniMapCameraGo()->transform()->position();
-  EXPECT_NEAR(map.x, 2, 1e-3f);
-  EXPECT_NEAR(map.z, 3, 1e-3f);
+  EXPECT_NEAR(map.x, cell.x, 1e-3f);
+  EXPECT_NEAR(map.z, cell.z, 1e-3f);
   EXPECT_GT(map.y, 10.0f);
 }
 

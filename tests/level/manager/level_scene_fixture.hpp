@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "app/boot/register_game_components.hpp"
 #include "combat/player.hpp"
 #include "data/records/level_data.hpp"
 #include "data/records/player_data.hpp"
@@ -23,7 +24,6 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/testing/driver.hpp"
 #include "framework/app/game_application.hpp"
-#include "framework/register_game_components.hpp"
 #include "level/authoring/level_compiler.hpp"
 #include "level/file/level_file_reader.hpp"
 #include "level/file/map_data_tools.hpp"

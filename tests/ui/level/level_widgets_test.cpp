@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "app/boot/register_game_components.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/testing/driver.hpp"
 #include "engine/ui/text.hpp"
-#include "framework/register_game_components.hpp"
 #include "framework/ui/panel_manager.hpp"
 #include "ui/level/floor_title.hpp"
 #include "ui/level/key_tips_panel.hpp"
