@@ -61,6 +61,16 @@ TEST_F(ScriptedRun, TheBootScriptTakesItsPictureOfTheFirstScene) {
   EXPECT_TRUE(fs::exists(data / "prefs.sqlite")) << "the store is kept in the data folder";
 }
 
+TEST_F(ScriptedRun, ANewPlayerBootsIntoTheTutorialLevel) {
+  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/tutorial_level.txt";
+  ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "3"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(IsPng(out / "level_banner.png"));
+  EXPECT_TRUE(IsPng(out / "level.png"));
+  engine::Log log;
+  EXPECT_EQ(engine::OpenPrefStore(data / "prefs.sqlite", log)->GetInt("mapId"), 10000) << "saved at quit";
+}
+
 TEST_F(ScriptedRun, TheSameScriptAndSeedGiveByteIdenticalPictures) {
   ProgramRun first = Run({"--offscreen", "OUT", "--script", kBootScript, "--seed", "11"});
   const fs::path firstOut = out;
