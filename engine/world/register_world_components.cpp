@@ -143,9 +143,10 @@ void SaveVirtualCamera(const VirtualCamera& c, json& j) {
 
 // ---------------------------------------------------------------- lights and renderers
 
+// The kind is "lightType": in a template "type" names the component itself.
 void LoadLight(Light& l, const json& j) {
   std::string type;
-  if (ReadField(j, "type", type))
+  if (ReadField(j, "lightType", type))
     l.type = type == "Point" ? LightType::Point : type == "Spot" ? LightType::Spot : LightType::Directional;
   ReadField(j, "color", l.color);
   ReadField(j, "intensity", l.intensity);
@@ -155,7 +156,7 @@ void LoadLight(Light& l, const json& j) {
 }
 
 void SaveLight(const Light& l, json& j) {
-  j["type"] = l.type == LightType::Point ? "Point" : l.type == LightType::Spot ? "Spot" : "Directional";
+  j["lightType"] = l.type == LightType::Point ? "Point" : l.type == LightType::Spot ? "Spot" : "Directional";
   j["color"] = ToJson(l.color);
   j["intensity"] = l.intensity;
   j["range"] = l.range;

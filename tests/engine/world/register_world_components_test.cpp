@@ -92,7 +92,7 @@ TEST_F(WorldComponentsTest, CameraBrainAndVirtualCamera) {
 }
 
 TEST_F(WorldComponentsTest, LightRendererAndLine) {
-  auto* l = Load<Light>("Light", json::parse(R"({"type": "Spot", "color": [1, 0.5, 0], "intensity": 2, "spotAngle": 45})"));
+  auto* l = Load<Light>("Light", json::parse(R"({"type": "Light", "lightType": "Spot", "color": [1, 0.5, 0], "intensity": 2, "spotAngle": 45})"));
   ASSERT_NE(l, nullptr);
   EXPECT_EQ(l->type, LightType::Spot);
   EXPECT_EQ(l->color, (Color{1, 0.5f, 0, 1}));
