@@ -142,7 +142,9 @@ int RunWindow(const AppOptions& options) {
     return Fail("no display to open a window on; run with --offscreen DIR to render pictures instead");
   std::unique_ptr<World> world = MakeProgramWorld(options.seed, false);
   std::string error;
-  std::unique_ptr<engine::SdlHost> host = engine::SdlHost::Open(*world, engine::SdlHostOptions{}, &error);
+  engine::SdlHostOptions window;
+  window.title = "格刃之塔";  // the game's name, as its screens show it
+  std::unique_ptr<engine::SdlHost> host = engine::SdlHost::Open(*world, window, &error);
   if (!host) return Fail("no window could be opened (" + error + "); run with --offscreen DIR instead");
   engine::InstallSdlAudio(*world);
   if (std::optional<std::string> why = StartGame(*world)) return Fail(*why);
