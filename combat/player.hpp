@@ -1,7 +1,11 @@
 #pragma once
 // The hero: a combat actor of the game layer. The level reads its cell and facing through
 // the grid object it is, and calls the operations below as it places and shows the hero.
+// Its model's relay (PlayerAnimControl) sends the clip events up to the handlers registered
+// here, under the names in the comments.
 #include "combat/role.hpp"
+
+class PlayerAnimControl;
 
 class Player : public Role {
  public:
@@ -14,7 +18,46 @@ class Player : public Role {
   void CheckAround(bool ignoreTrigger);
 
   bool inLevel() const { return inLevel_; }
+  // The relay on the hero's model, null when the model has none.
+  PlayerAnimControl* animControl() const;
+
+  bool GetIsInCounter() const { return _isInCounter; }
+  void SetIsInCounter(bool value) { _isInCounter = value; }
+  bool isInInvincible() const { return _isInInvincible; }
+
+  // ---- clip events of the hero's model
+  // OnPlayAttackSound: the swing of a blow is heard.
+  void OnPlayAttackSound();
+  // OnCastSkill: the blow lands; for now nothing, the hero's skills are not in yet.
+  void OnCastSkill();
+  // OnDeriveEnter: a follow-up may be chained from here; for now nothing.
+  void OnDeriveEnter();
+  // OnDeriveExit: the skill is over; for now nothing.
+  void OnDeriveExit();
+  // OnInvincibleEnter / OnInvincibleExit: hits are ignored in between.
+  void OnInvincibleEnter() { _isInInvincible = true; }
+  void OnInvincibleExit() { _isInInvincible = false; }
+  // OnCounterCheckEnter: nothing, the counter flag is raised by the defence itself.
+  void OnCounterCheckEnter() {}
+  // OnCounterCheckExit: the counter window is over.
+  void OnCounterCheckExit() { _isInCounter = false; }
+  // OnReadyFightExit: the weapon is drawn, the fight stance follows.
+  void OnReadyFightExit() { playFightIdle(); }
+  // OnEndFightExit: the weapon is put away, the idle follows.
+  void OnEndFightExit() { playIdle(); }
+  // OnInjureExit: the hit or stun reaction is over; for now nothing.
+  void OnInjureExit();
+
+  // The fight stance; for now nothing, the skills that hold it are not in yet.
+  void playFightIdle();
+  // The idle outside fights: for now only its trigger, through the relay.
+  void playIdle();
+
+ protected:
+  void Awake() override;
 
  private:
   bool inLevel_ = false;
+  bool _isInInvincible = false;
+  bool _isInCounter = false;
 };

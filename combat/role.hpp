@@ -1,21 +1,36 @@
 #pragma once
 // The combat actor shared by the hero and the enemies: a grid object that can be hit, with its
-// hit points. OnBeHit comes after the six virtual operations of ZRBaseObject.
-#include <algorithm>
-
+// level, hit points, attack and critical chance. OnBeHit comes after the six virtual operations
+// of ZRBaseObject.
 #include "data/records/skill_type.hpp"
 #include "level/objects/zr_base_object.hpp"
 
 class Role : public ZRBaseObject {
  public:
+  bool _isPlayer = false;
+  int _level = 1;
   int _maxHp = 500;
+  int _atk = 0;
+  int _cri = 0;  // critical-hit chance in percent
   int _hp = 500;
 
+  int Level() const { return _level; }
+  void SetLevel(int value) { _level = value; }
   int MaxHp() const { return _maxHp; }
   void SetMaxHp(int value) { _maxHp = value; }
+  int Atk() const { return _atk; }
+  void SetAtk(int value) { _atk = value; }
+  int Cri() const { return _cri; }
+  void SetCri(int value) { _cri = value; }
   int Hp() const { return _hp; }
   // Never below 0 nor above the maximum.
-  void SetHp(int value) { _hp = value < 0 ? 0 : std::min(value, _maxHp); }
+  void SetHp(int value);
+
+  // Takes `damage` off the hit points, never below 0; the hero keeps at least 1 while the
+  // tutorial runs, so it cannot die there. Every hit, even of 0, gives a heavy vibration.
+  // skillType and ralation (the skill-type relation: +1, 0 or -1) only choose how the damage
+  // number is drawn. Death is the caller's to test.
+  void Hurt(int damage, int skillType, int ralation);
 
   virtual void OnBeHit(SkillType /*type*/, int /*damage*/, bool /*isCri*/) {}
 };

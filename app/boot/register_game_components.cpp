@@ -1,5 +1,6 @@
 #include "app/boot/register_game_components.hpp"
 
+#include "combat/register_combat_components.hpp"
 #include "framework/app/register_app_components.hpp"
 #include "framework/ui/register_framework_ui_components.hpp"
 #include "level/register_level_components.hpp"
@@ -9,5 +10,6 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterFrameworkUiComponents(registry);
   RegisterAppComponents(registry);
   RegisterLevelComponents(registry);
+  RegisterCombatComponents(registry);
   RegisterMetaComponents(registry);
 }

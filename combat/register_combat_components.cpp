@@ -1,0 +1,30 @@
+#include "combat/register_combat_components.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "combat/enemy_anim_control.hpp"
+#include "combat/player_anim_control.hpp"
+#include "engine/scene/component_registry.hpp"
+
+namespace {
+
+template <class T>
+void RegisterRelay(engine::ComponentRegistry& registry, const char* typeName) {
+  registry.Register<T>(
+      typeName,
+      [](T& relay, const nlohmann::json& fields) {
+        if (auto it = fields.find("HitStop_AS"); it != fields.end() && it->is_number()) relay.HitStop_AS = it->template get<float>();
+        if (auto it = fields.find("HitStop_AO"); it != fields.end() && it->is_number()) relay.HitStop_AO = it->template get<float>();
+      },
+      [](const T& relay, nlohmann::json& fields) {
+        fields["HitStop_AS"] = relay.HitStop_AS;
+        fields["HitStop_AO"] = relay.HitStop_AO;
+      });
+}
+
+}  // namespace
+
+void RegisterCombatComponents(engine::ComponentRegistry& registry) {
+  RegisterRelay<PlayerAnimControl>(registry, "PlayerAnimControl");
+  RegisterRelay<EnemyAnimControl>(registry, "EnemyAnimControl");
+}
