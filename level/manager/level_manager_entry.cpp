@@ -25,13 +25,6 @@ constexpr float kShowViewDelay = 0.5f;
 constexpr float kFloorTitleDelay = 0.5f;
 constexpr const char* kHealEffect = "Entities/Prefabs/effect/HP_body";
 
-void MoveTo(Player& hero, GridPos cell) {
-  engine::Transform* t = hero.transform();
-  const engine::Vec3 at = t->position();
-  t->SetPosition({static_cast<float>(cell.x), at.y, static_cast<float>(cell.y)});
-  hero.myData->SetPosition(t->position());
-}
-
 }  // namespace
 
 bool LevelManager::IsStandableCell(GridPos cell) const {
@@ -51,7 +44,7 @@ void LevelManager::SetPlayer(PlayerEnterPosType posType, bool groundShowAnim) {
       GenerateOneEventPoint();
       break;
     case PlayerEnterPosType::MainLevelTransport:
-      if (hasTransportEnterPos && IsStandableCell(curTransportEnterPos)) MoveTo(hero, curTransportEnterPos);
+      if (hasTransportEnterPos && IsStandableCell(curTransportEnterPos)) hero.MoveToCell(curTransportEnterPos);
       curTransportEnterPos = {0, 0};
       hasTransportEnterPos = false;
       curTransportMainLevelId = -1;
@@ -64,7 +57,7 @@ void LevelManager::SetPlayer(PlayerEnterPosType posType, bool groundShowAnim) {
         const GridPos cell = saved->lastGridPos;
         if (!(cell == GridPos{0, 0})) {
           if (IsStandableCell(cell))
-            MoveTo(hero, cell);
+            hero.MoveToCell(cell);
           else
             world().log().Warning("the saved cell (" + std::to_string(cell.x) + ", " + std::to_string(cell.y) +
                                   ") is no road of level " + std::to_string(currentLevelId) + "; the hero starts at its own place");

@@ -42,6 +42,14 @@ constexpr const char* kHomeScene = "HomeScene";
 
 int Code(MapItemType type) { return static_cast<int>(type); }
 
+// Out of the level's tree and gone: detached first, so that clearing the level root does not
+// meet it again.
+void DestroyOutOfLevel(engine::World& world, engine::GameObject& object) {
+  object.transform()->SetParent(nullptr, true);
+  object.SetActive(false);
+  world.Destroy(&object);
+}
+
 // Every template the level can build, the placeholders' enemies and chests included.
 std::vector<std::string> TemplatesOf(const LevelFile& level) {
   std::vector<std::string> ids;
@@ -137,13 +145,7 @@ void LevelManager::Reset() {
   ResetGrid();
   needRebornEnemyList.clear();
   StopLevelSteps();
-  if (player) {
-    // Out of the level's tree first, so that clearing the level root does not meet it again.
-    engine::GameObject* hero = player->gameObject();
-    hero->transform()->SetParent(nullptr, true);
-    hero->SetActive(false);
-    world().Destroy(hero);
-  }
+  if (player) DestroyOutOfLevel(world(), *player->gameObject());
   player = {};
 }
 
@@ -166,11 +168,7 @@ engine::Transform* LevelManager::PrepareLevelRoot(const LevelFile& level) {
   MapDataTools::GAME_DATA_VERSION() = level.header.version;
   // The previous level's objects go at once, before the new ones take their places.
   const std::vector<engine::Transform*> old = holder->transform()->children();
-  for (engine::Transform* child : old) {
-    child->SetParent(nullptr, true);
-    child->gameObject()->SetActive(false);
-    world().Destroy(child->gameObject());
-  }
+  for (engine::Transform* child : old) DestroyOutOfLevel(world(), *child->gameObject());
   width = level.header.mapWidth;
   height = level.header.mapHeight;
   return holder->transform();
@@ -266,8 +264,7 @@ void LevelManager::AddObject(ZRBaseObject* obj) {
   allObject.emplace_back(obj);
   const auto drop = [&] {
     RemoveZRObjectFromGameLayer(obj);
-    obj->gameObject()->transform()->SetParent(nullptr, true);
-    world().Destroy(obj->gameObject());
+    DestroyOutOfLevel(world(), *obj->gameObject());
   };
   if (auto* road = dynamic_cast<Road*>(obj)) {
     SetUpRoadTrigger(*road);

@@ -63,10 +63,7 @@ bool LevelManager::AddEnemyToLevel(int posX, int posY, const std::string& templa
   enemy->maxLevel = maxLevel;
   enemy->fixLevel = fixLevel;
   enemy->rebornTime = rebornTime;
-  engine::Transform* t = object->transform();
-  const float height = t->position().y;
-  t->SetPosition({static_cast<float>(posX), height, static_cast<float>(posY)});
-  enemy->myData->SetPosition(t->position());
+  enemy->MoveToCell({posX, posY});
   enemy->myData->SetName(object->name());
   AddZRObjectToGameLayer(posX, posY, enemy);
   enemy->groupKey = {posX, posY};

@@ -129,19 +129,17 @@ void LevelManager::SendAnalytics(const std::string& eventName, const AnalyticsPa
 
 void LevelManager::SendEntryAnalytics(int levelNo) {
   engine::PrefStore& prefs = world().prefs();
-  const auto once = [&](const char* key) {
+  // An event sent the first time only, remembered under `key`.
+  const auto once = [&](const char* eventName, const char* key) {
     if (prefs.GetInt(key, 0) != 0) return;
-    SendAnalytics(key);
+    SendAnalytics(eventName);
     prefs.SetInt(key, 1);
   };
   if (levelNo == GameSetting::Instance().firstLevelId) {
     SendAnalytics("EnterGuidelevel");
   } else if (levelNo == kCounterLevelId) {
-    if (prefs.GetInt("hasEnterCounterLevel", 0) == 0) {
-      SendAnalytics("EnterCounterLevel");
-      prefs.SetInt("hasEnterCounterLevel", 1);
-    }
+    once("EnterCounterLevel", "hasEnterCounterLevel");
   } else if (levelNo == kFirstMainLevelId) {
-    once("FirstEnterFirstLevel");
+    once("FirstEnterFirstLevel", "FirstEnterFirstLevel");
   }
 }

@@ -100,6 +100,13 @@ void ZRBaseObject::init() {
   t->SetLocalScale(myData->Scale());
 }
 
+void ZRBaseObject::MoveToCell(GridPos cell) {
+  if (!gameObject()) return;
+  engine::Transform* t = transform();
+  t->SetPosition({static_cast<float>(cell.x), t->position().y, static_cast<float>(cell.y)});
+  myData->SetPosition(t->position());
+}
+
 void ZRBaseObject::SaveData() {
   if (!gameObject()) return;
   const engine::Transform* t = transform();

@@ -59,6 +59,8 @@ class ZRBaseObject : public engine::Component {
   void init();
   // The scene object's world placement and local scale back into the record.
   void SaveData();
+  // Stands on `cell` (world x and z from the cell, the height kept) and records it.
+  void MoveToCell(GridPos cell);
 
  private:
   // Scale to 1.2, then on to endScale, each half over halfSeconds, as tween id + instance
