@@ -235,7 +235,7 @@ void DropPanel::DropDoorKey(const std::string& keyId, engine::Transform* flyTarg
     }
     effect->SetActive(true);
   }
-  const bool counting = alive() && _allDropDoneCb;
+  const bool counting = alive() && !completed_;
   if (counting) ++_totalDropNum;
   if (LevelData* level = RecordUtil::levelData()) {
     level->GetDoorKey(keyId);
@@ -372,13 +372,14 @@ void DropPanel::AddGetNum(int num) {
 }
 
 void DropPanel::Complete() {
+  if (completed_) return;
+  completed_ = true;
   RecordUtil::SaveGold();
   RecordUtil::SaveDiamond();
   if (PlayerData* player = RecordUtil::playerData()) player->SaveExpAndLevel();
-  if (!_allDropDoneCb) return;
   ED_Void done = std::move(_allDropDoneCb);
   _allDropDoneCb = nullptr;
-  done();
+  if (done) done();
   // Effects still flying finish on their own, outside the panel that goes.
   if (!alive()) return;
   engine::Transform* parent = transform()->parent();

@@ -70,4 +70,6 @@ class DropPanel : public UIHUD {
   void Complete();
   // The hero's centre, where equipment and potions fly; null without a hero.
   engine::Transform* HeroCenter() const;
+
+  bool completed_ = false;
 };

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "data/config/game_setting.hpp"
-#include "data/config/player_base_template.hpp"
 #include "data/records/player_data.hpp"
 #include "data/records/record_util.hpp"
 #include "data/records/saved_values.hpp"
@@ -159,9 +158,8 @@ void TopPanel::UpdatePlayerLevel() {
 void TopPanel::UpdateExp() {
   const PlayerData* player = RecordUtil::playerData();
   if (!_expTran || !player) return;
-  const PlayerBaseTemplate* row = PlayerBaseTemplate::Tem("exp");
-  const int need = row ? GameHelper::CaculateProperty(player->level, row->value_a, row->value_b) : 0;
-  // Without a need (no row, or a table that asks for nothing) the bar shows full.
+  const int need = RecordUtil::GetLevelUpExp(player->level);
+  // A table that asks for nothing shows the bar full.
   const float fill = need > 0 ? std::min(static_cast<float>(player->curExp) / static_cast<float>(need), 1.0f) : 1.0f;
   _expTran->SetLocalScale({std::max(fill, 0.0f), 1, 1});
 }

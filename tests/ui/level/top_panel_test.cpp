@@ -15,6 +15,8 @@
 #include "framework/core/listener_manager.hpp"
 #include "framework/core/listener_type.hpp"
 #include "tests/ui/level/level_screen_fixture.hpp"
+#include "level/manager/level_manager.hpp"
+#include "ui/level/mini_map_panel.hpp"
 #include "ui/level/top_panel.hpp"
 #include "ui/meta/shop_panel.hpp"
 
@@ -169,6 +171,22 @@ TEST_F(TopPanelTest, EachStyleShowsItsPartsAndWritesItsEnergyText) {
   RecordUtil::energy() = 140;
   bar_->SetStyle(TopPanelStyle::Map);
   EXPECT_EQ(bar_->_mapEnergyText->text, "140/40");
+}
+
+TEST_F(TopPanelTest, TheLevelStylesShowAndHideTheLevelsMiniMapWhileItLives) {
+  LevelManager* manager = LevelManager::Instance();
+  engine::GameObject* map = world().CreateGameObject("MiniMapPanel", canvas());
+  manager->miniMapPanel = map->AddComponent<MiniMapPanel>();
+  bar_->SetStyle(TopPanelStyle::LevelSkill);
+  EXPECT_FALSE(map->activeSelf());
+  bar_->SetStyle(TopPanelStyle::Map);
+  EXPECT_TRUE(map->activeSelf());
+  // The scene that held the map goes; the manager lives on.
+  world().Destroy(map);
+  d_.Frames(1);
+  bar_->SetStyle(TopPanelStyle::LevelSkill);
+  bar_->SetStyle(TopPanelStyle::Map);
+  EXPECT_FALSE(manager->miniMapPanel);
 }
 
 TEST_F(TopPanelTest, TheExperienceBarFillsTowardsTheLevelsNeed) {
