@@ -1,7 +1,6 @@
 #include "ui/level/drop_panel.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -11,6 +10,7 @@
 
 #include "combat/player.hpp"
 #include "data/config/armor_template.hpp"
+#include "data/config/cell_reader.hpp"
 #include "data/config/arms_template.hpp"
 #include "data/config/game_setting.hpp"
 #include "data/config/helmet_template.hpp"
@@ -33,6 +33,7 @@
 #include "framework/utils/kesto_utils.hpp"
 #include "framework/utils/qj_utils.hpp"
 #include "level/manager/level_manager.hpp"
+#include "level/split_list.hpp"
 #include "ui/level/drop_item.hpp"
 #include "ui/level/fight_panel.hpp"
 #include "ui/level/keys_panel.hpp"
@@ -58,18 +59,10 @@ engine::Transform* ChildOf(engine::Component* owner, const char* path) {
 
 // "a~b" as two integers; none when the text is not of that form.
 std::optional<std::pair<int, int>> GoldRange(std::string_view text) {
-  const std::size_t split = text.find('~');
-  if (split == std::string_view::npos) return std::nullopt;
-  const auto number = [](std::string_view part) -> std::optional<int> {
-    while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
-    while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-    if (error != std::errc() || end != part.data() + part.size() || part.empty()) return std::nullopt;
-    return value;
-  };
-  const std::optional<int> a = number(text.substr(0, split));
-  const std::optional<int> b = number(text.substr(split + 1));
+  const std::vector<std::string> parts = SplitList(text, '~');
+  if (parts.size() != 2) return std::nullopt;
+  const std::optional<std::int32_t> a = ReadInteger(parts[0]);
+  const std::optional<std::int32_t> b = ReadInteger(parts[1]);
   if (!a || !b) return std::nullopt;
   return std::pair{*a, *b};
 }

@@ -85,6 +85,15 @@ void TopPanel::Awake() {
   }
 }
 
+void TopPanel::Start() {
+  // A scene that sets no style still shows the player's values.
+  UpdatePlayerLevel();
+  UpdateExp();
+  UpdateGold();
+  UpdateDiamond();
+  UpdateEnergy();
+}
+
 void TopPanel::OnDestroy() {
   RecordUtil::ClearTopBar(*this);
   // Takes its handler off the bus as it goes, so the next scene's bar finds the key free.

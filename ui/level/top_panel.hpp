@@ -60,6 +60,7 @@ class TopPanel : public engine::Component, public TopBarRefresh {
 
  protected:
   void Awake() override;
+  void Start() override;
   void Update() override;
   void OnDestroy() override;
 
