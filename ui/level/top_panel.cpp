@@ -10,6 +10,7 @@
 #include "data/records/saved_values.hpp"
 #include "data/records/time_util.hpp"
 #include "engine/core/world.hpp"
+#include "engine/platform/wall_clock.hpp"
 #include "framework/core/listener_manager.hpp"
 #include "framework/core/listener_type.hpp"
 #include "framework/helpers/game_helper.hpp"
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr std::int64_t kTicksPerSecond = 10'000'000;
+using engine::kTicksPerSecond;
 
 struct TopPanelState {
   engine::Handle<TopPanel> instance;

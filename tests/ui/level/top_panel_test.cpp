@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr std::int64_t kSecond = 10'000'000;
+constexpr std::int64_t kSecond = engine::kTicksPerSecond;
 constexpr const char* kBar = "Canvas/TopPanel";
 
 class TopPanelTest : public LevelScreenTest {
