@@ -5,7 +5,7 @@
 // messages must reach the actor on the root in that order.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
@@ -18,6 +18,7 @@
 #include "data/config/enemy_template.hpp"
 #include "data/config/player_skill_template.hpp"
 #include "engine/anim/animator.hpp"
+#include "engine/anim/animator_controller_library.hpp"
 #include "engine/platform/log.hpp"
 #include "level/file/map_object_class.hpp"
 #include "tests/combat/actor_test_world.hpp"
@@ -71,6 +72,26 @@ void ExpectStateWithEvents(const engine::Animator& animator, const std::string& 
     EXPECT_LE(e->time, clip->length) << function;
     EXPECT_GT(e->time, previous) << function << " comes too early";
     previous = e->time;
+  }
+}
+
+// Every controller of the content reads whole: a bad item (an event outside its clip, a
+// transition to an unknown state, a clear list naming no trigger) would be left out with an
+// engine error, and the fight would silently lose it.
+TEST(ShippedAnimators, EveryControllerReadsWithoutErrors) {
+  TemplateWorld w;
+  std::vector<std::string> paths;
+  const std::filesystem::path folder = std::filesystem::path(GRIDBLADE_SOURCE_RESOURCES_DIR) / "Animators";
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().extension() == ".json") paths.push_back("Animators/" + entry.path().stem().string());
+  ASSERT_FALSE(paths.empty());
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
+    engine::LogCapture log(w.world().log());
+    auto controller = w.world().Get<engine::AnimatorControllerLibrary>().Load(path);
+    ASSERT_NE(controller, nullptr);
+    EXPECT_FALSE(controller->states.empty());
+    for (const engine::LogLine& line : log.lines()) ADD_FAILURE() << line.text;
   }
 }
 
@@ -161,9 +182,10 @@ TEST_F(HeroAnimator, EverySkillOfTheTableHasItsTriggerStateAndTimings) {
 }
 
 // Each skill clip played through to its end: the hero hears the swing, the blow and both ends of
-// the window, in order, and the model falls back to the basic stance.
+// the window, in order, then the state's end, and the model falls back to the basic stance.
 TEST_F(HeroAnimator, AChainSkillPlayedThroughReachesTheHeroInOrder) {
-  const std::vector<std::string> expected{"OnPlayAttackSound", "OnCastSkill", "OnDeriveEnter", "OnDeriveExit"};
+  const std::vector<std::string> expected{"OnPlayAttackSound", "OnCastSkill", "OnDeriveEnter", "OnDeriveExit",
+                                          "OnAnimStateExit"};
   engine::LogCapture quiet(w_.world().log());  // the swing's sound has no clip in this world
   for (const PlayerSkillTemplate& row : PlayerSkillTemplate::Dic()) {
     if (row.slot == 0 || row.key == kDefenceSkill || row.key == kCounterSkill) continue;
@@ -190,7 +212,7 @@ TEST_F(HeroAnimator, TheCounterIsInvincibleAndEndsItsCheckOnce) {
   relay_->SetTrigger("counter");
   w_.driver.Advance(2.0f);
   EXPECT_EQ(probe_->heard, (std::vector<std::string>{"OnInvincibleEnter", "OnCounterCheckEnter", "OnPlayAttackSound",
-                                                     "OnCounterCheckExit", "OnInvincibleExit"}));
+                                                     "OnCounterCheckExit", "OnInvincibleExit", "OnAnimStateExit"}));
   EXPECT_TRUE(animator_->IsInState("fightIdle"));
 }
 

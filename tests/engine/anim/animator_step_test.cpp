@@ -188,8 +188,8 @@ const std::vector<StepCase> kCases = {
      {"0=Idle", "1:Zero", "2:Half"}, "Idle", 0.5f},
     // The update mode switched at run time, whatever the controller says: a switch made before
     // a frame steps that frame by the new clock; one made inside an event handler, from the next.
-    {"SwitchedToUnscaledRunsAtTimeScaleZero", kQuarters, {{0.25f, "timescale 0"}, {0.25f, "mode unscaled"}, {0.25f, ""}},
-     {"0=Idle", "2:Zero", "3:Half"}, "Idle", 0.5f},
+    {"SwitchedToUnscaledRunsAtTimeScaleZero", kQuarters,
+     {{0.25f, "timescale 0"}, {0.25f, "mode unscaled"}, {0.25f, ""}}, {"0=Idle", "2:Zero", "3:Half"}, "Idle", 0.5f},
     {"SwitchedBackToScaledFreezesAgain", kQuartersUnscaled,
      {{0.25f, "timescale 0"}, {0.25f, "mode scaled"}, {0.25f, "timescale 1"}}, {"0=Idle", "1:Zero", "3:Half"}, "Idle",
      0.5f},
