@@ -4,6 +4,7 @@
 
 #include "app/boot/boot_game.hpp"
 #include "app/sdl_texture_host.hpp"
+#include "engine/backend/sdl/sdl_url_opener.hpp"
 #include "engine/core/world.hpp"
 #include "engine/prefs/pref_store.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -40,6 +41,8 @@ std::unique_ptr<engine::World> MakeProgramWorld(std::optional<std::uint64_t> see
   if (auto file = world->resources().PersistentPath("prefs.sqlite"))
     world->SetPrefStore(engine::OpenPrefStore(*file, world->log()));
   InstallTextureHost(*world, MakeSdlTextureHost(*world));
+  // Offscreen runs are scripted and watched by nobody: links they open are only recorded.
+  if (!offscreen) engine::InstallSdlUrlOpener(*world);
   return world;
 }
 

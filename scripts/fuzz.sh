@@ -38,6 +38,14 @@ printf '\000{"keys":["1001"],"values":[2]}' >"$seeds/dictionary"
 printf '\001{"target":["1001","1002"]}' >"$seeds/list"
 printf '\013638000000000000000000' >"$seeds/ticks"
 
+# The cross-promotion manifest from a small manifest; GIF decoding from a one-pixel GIF.
+seeds="$dir/corpus/more_game_manifest_fuzz"
+mkdir -p "$seeds"
+printf '{"a": {"open": "true", "name": "A", "name-chinese": "甲", "gif-hash": "D41D8CD98F00B204E9800998ECF8427E", "gif": "a.gif", "url": "https://a.test/"}, "b": {"open": "false"}}' >"$seeds/manifest"
+seeds="$dir/corpus/gif_decode_fuzz"
+mkdir -p "$seeds"
+printf 'GIF89a\001\000\001\000\200\000\000\000\000\000\377\377\377!\371\004\001\000\000\000\000,\000\000\000\000\001\000\001\000\000\002\002D\001\000;' >"$seeds/pixel.gif"
+
 for target in "$dir"/tests/fuzz/*_fuzz; do
   name=$(basename "$target")
   mkdir -p "$dir/corpus/$name"

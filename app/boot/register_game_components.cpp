@@ -3,12 +3,14 @@
 #include "combat/register_combat_components.hpp"
 #include "framework/app/register_app_components.hpp"
 #include "framework/ui/register_framework_ui_components.hpp"
+#include "framework/utils/register_framework_util_components.hpp"
 #include "level/register_level_components.hpp"
 #include "ui/level/register_level_ui_components.hpp"
 #include "ui/meta/register_meta_components.hpp"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterFrameworkUiComponents(registry);
+  RegisterFrameworkUtilComponents(registry);
   RegisterAppComponents(registry);
   RegisterLevelComponents(registry);
   RegisterCombatComponents(registry);

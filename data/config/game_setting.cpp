@@ -74,6 +74,7 @@ constexpr std::array kFields = {
     BOUNDED_FIELD(coinDrawCost, 0, 1000000),
     BOUNDED_FIELD(diamondDrawOneCost, 0, 1000000),
     BOUNDED_FIELD(diamondDrawTenCost, 0, 1000000),
+    SETTING_FIELD(moreGameHost),
 };
 
 #undef SETTING_FIELD
@@ -87,7 +88,7 @@ struct SettingState {
 // One top-level value of the record as written: its JSON kind and its text. Numbers keep the
 // digits as written, so reals go from text straight to float32.
 struct RawValue {
-  enum class Kind { Boolean, Integer, Real, Other } kind = Kind::Other;
+  enum class Kind { Boolean, Integer, Real, String, Other } kind = Kind::Other;
   std::string text;
 };
 
@@ -107,7 +108,7 @@ class FlatObjectReader final : public nlohmann::json::json_sax_t {
     return Scalar(RawValue::Kind::Integer, std::to_string(value));
   }
   bool number_float(number_float_t, const string_t& text) override { return Scalar(RawValue::Kind::Real, text); }
-  bool string(string_t& value) override { return Scalar(RawValue::Kind::Other, "\"" + value + "\""); }
+  bool string(string_t& value) override { return Scalar(RawValue::Kind::String, "\"" + value + "\""); }
   bool binary(binary_t&) override { return Scalar(RawValue::Kind::Other, "binary"); }
   bool start_object(std::size_t) override {
     if (depth_ == 0) topIsObject = true;
@@ -156,6 +157,8 @@ std::string CurrentText(const GameSetting& record, const GameSetting::Field& fie
         using T = std::remove_cvref_t<decltype(record.*member)>;
         if constexpr (std::is_same_v<T, bool>)
           return record.*member ? "true" : "false";
+        else if constexpr (std::is_same_v<T, std::string>)
+          return "\"" + record.*member + "\"";
         else if constexpr (std::is_same_v<T, float>)
           return FormatFloat(record.*member);
         else
@@ -173,18 +176,23 @@ std::optional<std::string> Apply(GameSetting& record, const GameSetting::Field& 
         if constexpr (std::is_same_v<T, bool>) {
           if (raw.kind != RawValue::Kind::Boolean) return "must be true or false";
           value = raw.text == "True";
+        } else if constexpr (std::is_same_v<T, std::string>) {
+          if (raw.kind != RawValue::Kind::String) return "must be a text";
+          value = raw.text.substr(1, raw.text.size() - 2);  // the text as written, without its quotes
         } else if constexpr (std::is_same_v<T, int>) {
           StrictCell<std::int32_t> read = ParseStrictInteger(raw.text);
           if (raw.kind != RawValue::Kind::Integer || !read.value) return "must be a 32-bit integer";
           value = *read.value;
         } else {
           StrictCell<float> read = ParseStrictReal(raw.text);
-          if (raw.kind == RawValue::Kind::Other || !read.value) return "must be a number within the float range";
+          const bool number = raw.kind == RawValue::Kind::Integer || raw.kind == RawValue::Kind::Real;
+          if (!number || !read.value) return "must be a number within the float range";
           value = *read.value;
         }
-        if (field.inRange && !field.inRange(static_cast<float>(value)))
-          return "is out of range (" + std::string(field.range) + ")";
-        record.*member = value;
+        if constexpr (!std::is_same_v<T, std::string>)
+          if (field.inRange && !field.inRange(static_cast<float>(value)))
+            return "is out of range (" + std::string(field.range) + ")";
+        record.*member = std::move(value);
         return std::nullopt;
       },
       field.member);

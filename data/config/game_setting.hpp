@@ -8,6 +8,7 @@
 // and ignored. Every number is range-checked: out of range, the field keeps its default, with
 // an error line naming it.
 #include <span>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -54,6 +55,8 @@ class GameSetting {
   int coinDrawCost = 90;
   int diamondDrawOneCost = 10;
   int diamondDrawTenCost = 90;
+  // The web host that serves the cross-promotion manifest; empty keeps cross-promotion off.
+  std::string moreGameHost;
 
   // The world's record, loaded from the resource "GameSetting" on first use.
   static const GameSetting& Instance();
@@ -66,7 +69,7 @@ class GameSetting {
   // The fields, in order, for loading and for tests.
   struct Field {
     std::string_view name;
-    std::variant<int GameSetting::*, float GameSetting::*, bool GameSetting::*> member;
+    std::variant<int GameSetting::*, float GameSetting::*, bool GameSetting::*, std::string GameSetting::*> member;
     // Accepted values (all when null), and how the log line words the range.
     bool (*inRange)(float value) = nullptr;
     std::string_view range;

@@ -6,7 +6,7 @@
 //             fixed steps: FixedUpdate of every component, then AfterFixedStep   (0..n times)
 //             Input
 //             Update of every component, in creation order
-//             Routines, Tweens, Animation
+//             web answers, Routines, Tweens, Animation
 //             LateUpdate of every component, then AfterLateUpdate
 //             deferred destruction
 //             SceneSwitch, then deferred destruction again
@@ -41,7 +41,9 @@ enum class SystemOrder {
   Particles,
   Layout,
   CanvasPlacement,
-  // Phases with one system each.
+  // Routines: finished web fetches are answered first, so a routine waiting on one resumes
+  // in the same frame.
+  Web,
   Routines,
   Tweens,
   Animators,

@@ -2,8 +2,10 @@
 // A picture an Image draws: a region of a texture file, or a placeholder shape the renderer
 // draws when no picture exists yet (a coloured circle with a glyph on it, say). Sprites are
 // shared, immutable resources held by shared_ptr; atlases and the sprite library own them.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -29,6 +31,11 @@ struct Sprite {
   bool hasPlaceholder = false;
   SpritePlaceholder placeholder;
   bool missing = false;     // stands in for a sprite that could not be found
+  // Pixels made at run time (a frame of an animation), drawn instead of a texture file:
+  // RGBA rows from the top, pixelsWidth x pixelsHeight.
+  std::shared_ptr<const std::vector<std::uint8_t>> pixels;
+  int pixelsWidth = 0;
+  int pixelsHeight = 0;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

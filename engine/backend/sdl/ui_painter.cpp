@@ -55,7 +55,9 @@ void PaintImage(const UiDrawItem& item, UiPaintContext& ctx) {
   SDL_Texture* texture = nullptr;
   std::string_view glyph;
   const TextureCache::Entry* tex =
-      sprite && !sprite->texturePath.empty() ? &ctx.textures.Get(sprite->texturePath, ctx.resources) : nullptr;
+      sprite && sprite->pixels ? &ctx.textures.Get(sprite->pixels, sprite->pixelsWidth, sprite->pixelsHeight)
+      : sprite && !sprite->texturePath.empty() ? &ctx.textures.Get(sprite->texturePath, ctx.resources)
+                                               : nullptr;
   if (tex && tex->texture) {
     float tw = static_cast<float>(tex->width), th = static_cast<float>(tex->height);
     Rect region = sprite->textureRect;

@@ -58,6 +58,7 @@ const std::vector<std::pair<std::string, std::string>> kDefaults = {
     {"coinDrawCost", "90"},
     {"diamondDrawOneCost", "10"},
     {"diamondDrawTenCost", "90"},
+    {"moreGameHost", ""},
 };
 
 // A field's value compared with its written form: exact for integers and booleans, the
@@ -68,6 +69,8 @@ void ExpectValue(const GameSetting& record, const GameSetting::Field& field, con
         using T = std::remove_cvref_t<decltype(record.*member)>;
         if constexpr (std::is_same_v<T, bool>) {
           EXPECT_EQ(record.*member, text == "true") << field.name;
+        } else if constexpr (std::is_same_v<T, std::string>) {
+          EXPECT_EQ(record.*member, text) << field.name;
         } else {
           T expected{};
           std::from_chars(text.data(), text.data() + text.size(), expected);
@@ -86,8 +89,7 @@ std::vector<std::string> LinesAt(const engine::LogCapture& log, engine::LogLevel
 
 TEST(GameSettingTest, AFreshRecordHoldsTheDesignedDefaults) {
   const GameSetting fresh;
-  ASSERT_EQ(GameSetting::Fields().size(), 39u);
-  ASSERT_EQ(kDefaults.size(), 39u);
+  ASSERT_EQ(GameSetting::Fields().size(), kDefaults.size());
   for (std::size_t i = 0; i < kDefaults.size(); ++i) {
     const GameSetting::Field& field = GameSetting::Fields()[i];
     EXPECT_EQ(field.name, kDefaults[i].first);
@@ -190,6 +192,7 @@ TEST_F(GameSettingJsonTest, EveryNumberIsRangeCheckedAndItsLineNamesTheField) {
   for (std::size_t i = 0; i < kDefaults.size(); ++i) {
     const GameSetting::Field& field = GameSetting::Fields()[i];
     if (std::holds_alternative<bool GameSetting::*>(field.member)) continue;
+    if (std::holds_alternative<std::string GameSetting::*>(field.member)) continue;
     const bool isInt = std::holds_alternative<int GameSetting::*>(field.member);
     for (const char* bad : {"-5", "2147483647", "-2147483648"}) {
       if (std::string(bad) == "2147483647" && field.name == "firstLevelId") continue;
@@ -277,6 +280,31 @@ TEST_F(GameSettingInstanceTest, SetInstanceReplacesTheWorldsRecordOnly) {
   Write("{}");
   engine::World next(engine::Services::ForTests(paths_), std::make_unique<engine::ManualClock>());
   EXPECT_TRUE(GameSetting::Instance().isCostEnergy);
+}
+
+TEST_F(GameSettingJsonTest, TheManifestHostIsATextAndAnythingElseKeepsItOff) {
+  struct Case {
+    const char* json;
+    const char* host;
+    bool logged;
+  } cases[] = {
+      {R"({"moreGameHost": "https://promo.example.test/"})", "https://promo.example.test/", false},
+      {R"({"moreGameHost": ""})", "", false},
+      {R"({"moreGameHost": 5})", "", true},
+      {R"({"moreGameHost": true})", "", true},
+      {R"({"moreGameHost": null})", "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    capture_.Clear();
+    const GameSetting record = GameSetting::FromJson(c.json, log_);
+    EXPECT_EQ(record.moreGameHost, c.host);
+    const std::vector<std::string> errors = LinesAt(capture_, engine::LogLevel::Error);
+    EXPECT_EQ(errors.size(), c.logged ? 1u : 0u);
+    if (c.logged) {
+      EXPECT_THAT(errors[0], HasSubstr("field \"moreGameHost\" must be a text"));
+    }
+  }
 }
 
 TEST(GameSettingContentTest, TheShippedRecordLoadsWithoutAComplaint) {
