@@ -38,6 +38,13 @@ printf '\000{"keys":["1001"],"values":[2]}' >"$seeds/dictionary"
 printf '\001{"target":["1001","1002"]}' >"$seeds/list"
 printf '\013638000000000000000000' >"$seeds/ticks"
 
+# The bridge's texts from the shipped catalogue, a store update and an ad configuration.
+seeds="$dir/corpus/bridge_texts_fuzz"
+mkdir -p "$seeds"
+printf '\000[{"productId":"A","price":"1","title":"a","description":"d"}]' >"$seeds/catalogue"
+printf '\002A#%%#9#%%#T#%%#D#%%#B#%%#8' >"$seeds/update"
+printf '\003{"slot":"top","count":2,"on":true,"n":{"a":[1]}}' >"$seeds/ad_config"
+
 for target in "$dir"/tests/fuzz/*_fuzz; do
   name=$(basename "$target")
   mkdir -p "$dir/corpus/$name"

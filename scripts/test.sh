@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the normal build, then the whole suite again
 # under AddressSanitizer and UndefinedBehaviorSanitizer, then a short benchmark pass and a short
-# libFuzzer pass over each of the three fuzz targets of tests/fuzz: level_reader_fuzz (level
-# files), table_text_fuzz (table texts) and saved_values_fuzz (saved values).
+# libFuzzer pass over each of the four fuzz targets of tests/fuzz: level_reader_fuzz (level
+# files), table_text_fuzz (table texts), saved_values_fuzz (saved values) and bridge_texts_fuzz
+# (the store catalogue and the ad configuration).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -27,5 +28,5 @@ if [ -x build/release/bench/gridblade_bench ]; then
   build/release/bench/gridblade_bench --benchmark_min_time=0.05
 fi
 
-# The three fuzz targets under libFuzzer, briefly (scripts/fuzz.sh; FUZZ_SECONDS per target).
+# The four fuzz targets under libFuzzer, briefly (scripts/fuzz.sh; FUZZ_SECONDS per target).
 FUZZ_SECONDS=${FUZZ_SECONDS:-20} bash scripts/fuzz.sh
