@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/framework/app/android/android_app_world.hpp"
+#include "tests/framework/utils/fake_texture_host.hpp"
 
 namespace {
 
@@ -507,6 +508,26 @@ TEST_F(AndroidBridgeTest, TheShareResultGoesToTheLastShareCallbackWhichStays) {
   w_.Report("callback_fbShareResult", std::string("1"));
   w_.Report("callback_fbShareResult", std::string("0"));
   EXPECT_THAT(seen, ElementsAre("image 1", "image 0"));
+}
+
+TEST_F(AndroidBridgeTest, APictureIsSharedFromAFileInThePersistentData) {
+  Texture2D picture(2, 1);
+  // Without a renderer the picture cannot be written: the error is logged, nothing is sent.
+  app().Share(std::string("look"), &picture);
+  EXPECT_THAT(Calls(), IsEmpty());
+  EXPECT_EQ(w_.log.Count("Share: the picture could not be written to temp_share_image.png; nothing shared"), 1);
+
+  std::vector<int> masks;
+  InstallTextureHost(w_.world(), std::make_unique<FakeTextureHost>(masks));
+  const std::string file = (w_.world().resources().paths().persistent / "temp_share_image.png").string();
+  app().Share(&picture);
+  std::vector<std::string> seen;
+  app().FBShareImage("#h", &picture, [&](std::string r) { seen.push_back(r); });
+  EXPECT_THAT(Calls(), ElementsAre("UBridge.Share(Ljava/lang/String;)V " + file,
+                                   "UBridge.FBShareImage(Ljava/lang/String;Ljava/lang/String;)V #h," + file));
+  EXPECT_TRUE(w_.world().resources().PersistentExists("temp_share_image.png"));
+  w_.Report("callback_fbShareResult", std::string("1"));
+  EXPECT_THAT(seen, ElementsAre("1"));
 }
 
 }  // namespace
