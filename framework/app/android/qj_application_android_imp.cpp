@@ -58,16 +58,30 @@ void QJApplicationAndroidImp::ShowInterstitialAd(AdCompleted completed) {
   ShowInterstitialAdForTag(kDefaultInterstitialTag, std::move(completed));
 }
 void QJApplicationAndroidImp::ShowInterstitialAd() { ShowInterstitialAdForTag(kDefaultInterstitialTag); }
-void QJApplicationAndroidImp::ShowInterstitialAdForTag(const std::string& tag, AdCompleted completed) {
-  if (!IsInterstitialAdAvailableForTag(tag)) {
+// Both kinds of interstitial: shown only when available (else `completed` at once), each with
+// its own stored callback and its own hide handler, registered once.
+void QJApplicationAndroidImp::ShowInterstitialKind(bool available, const char* showMethod, const std::string& tag,
+                                                   AdCompleted completed, AdCompleted& stored, HideHandler hidden) {
+  if (!available) {
     if (completed) completed();
     return;
   }
-  const Handler<> hidden(this, &QJApplicationAndroidImp::OnInterstitialHidden);
-  onDidHideAd -= hidden;
-  onDidHideAd += hidden;
-  _lastCompleteInterstitialAdCallback = std::move(completed);
-  CallUBridge("ShowInterstitialAdForTag", tag);
+  const Handler<> handler(this, hidden);
+  onDidHideAd -= handler;
+  onDidHideAd += handler;
+  stored = std::move(completed);
+  CallUBridge(showMethod, tag);
+}
+
+// The hide handler takes itself off; the stored callback stays.
+void QJApplicationAndroidImp::InterstitialKindHidden(HideHandler hidden, const AdCompleted& stored) {
+  onDidHideAd -= Handler<>(this, hidden);
+  if (stored) stored();
+}
+
+void QJApplicationAndroidImp::ShowInterstitialAdForTag(const std::string& tag, AdCompleted completed) {
+  ShowInterstitialKind(IsInterstitialAdAvailableForTag(tag), "ShowInterstitialAdForTag", tag, std::move(completed),
+                       _lastCompleteInterstitialAdCallback, &QJApplicationAndroidImp::OnInterstitialHidden);
 }
 void QJApplicationAndroidImp::ShowInterstitialAdForTag(const std::string& tag) {
   ShowInterstitialAdForTag(tag, AdCompleted{});
@@ -79,8 +93,7 @@ bool QJApplicationAndroidImp::IsInterstitialAdAvailableForTag(const std::string&
   return CanAdsByRemote && AskUBridge("IsInterstitialAdAvailableForTag", tag);
 }
 void QJApplicationAndroidImp::OnInterstitialHidden() {
-  onDidHideAd -= Handler<>(this, &QJApplicationAndroidImp::OnInterstitialHidden);
-  if (_lastCompleteInterstitialAdCallback) _lastCompleteInterstitialAdCallback();
+  InterstitialKindHidden(&QJApplicationAndroidImp::OnInterstitialHidden, _lastCompleteInterstitialAdCallback);
 }
 
 void QJApplicationAndroidImp::ShowStaticInterstitialAd(AdCompleted completed) {
@@ -90,15 +103,9 @@ void QJApplicationAndroidImp::ShowStaticInterstitialAd() {
   ShowStaticInterstitialAdForTag(kDefaultStaticInterstitialTag);
 }
 void QJApplicationAndroidImp::ShowStaticInterstitialAdForTag(const std::string& tag, AdCompleted completed) {
-  if (!IsStaticInterstitialAdAvailableForTag(tag)) {
-    if (completed) completed();
-    return;
-  }
-  const Handler<> hidden(this, &QJApplicationAndroidImp::OnStaticInterstitialHidden);
-  onDidHideAd -= hidden;
-  onDidHideAd += hidden;
-  _lastCompleteStaticInterstitialAdCallback = std::move(completed);
-  CallUBridge("ShowStaticInterstitialAdForTag", tag);
+  ShowInterstitialKind(IsStaticInterstitialAdAvailableForTag(tag), "ShowStaticInterstitialAdForTag", tag,
+                       std::move(completed), _lastCompleteStaticInterstitialAdCallback,
+                       &QJApplicationAndroidImp::OnStaticInterstitialHidden);
 }
 void QJApplicationAndroidImp::ShowStaticInterstitialAdForTag(const std::string& tag) {
   ShowStaticInterstitialAdForTag(tag, AdCompleted{});
@@ -110,8 +117,8 @@ bool QJApplicationAndroidImp::IsStaticInterstitialAdAvailableForTag(const std::s
   return CanAdsByRemote && AskUBridge("IsStaticInterstitialAdAvailableForTag", tag);
 }
 void QJApplicationAndroidImp::OnStaticInterstitialHidden() {
-  onDidHideAd -= Handler<>(this, &QJApplicationAndroidImp::OnStaticInterstitialHidden);
-  if (_lastCompleteStaticInterstitialAdCallback) _lastCompleteStaticInterstitialAdCallback();
+  InterstitialKindHidden(&QJApplicationAndroidImp::OnStaticInterstitialHidden,
+                         _lastCompleteStaticInterstitialAdCallback);
 }
 
 // ---- rewarded videos
@@ -127,14 +134,10 @@ void QJApplicationAndroidImp::ShowIncentivizedAdForTag(const std::string& tag, R
   _lastCompleteIncentivizedADCallback = std::move(completed);
   _DelayCompleted = maxWaitingtimeForRewards;
   // Each handler registered exactly once, whatever an earlier request left behind.
-  const Handler<> hidden(this, &QJApplicationAndroidImp::OnIncentivizedAdHidden);
-  const Handler<> answered(this, &QJApplicationAndroidImp::OnIncentivizedAdCompleted);
-  onDidHideAd -= hidden;
-  onDidCompleteAdRewards -= answered;
-  onDidCompleteAdRewardsFailed -= answered;
-  onDidHideAd += hidden;
-  onDidCompleteAdRewards += answered;
-  onDidCompleteAdRewardsFailed += answered;
+  RemoveIncentivizedHandlers();
+  onDidHideAd += Handler<>(this, &QJApplicationAndroidImp::OnIncentivizedAdHidden);
+  onDidCompleteAdRewards += Handler<>(this, &QJApplicationAndroidImp::OnIncentivizedAdCompleted);
+  onDidCompleteAdRewardsFailed += Handler<>(this, &QJApplicationAndroidImp::OnIncentivizedAdCompleted);
   CancelInvoke(kRewardedFinishCall);
   CallUBridge("ShowIncentivizedAdForTag", tag);
 }
@@ -163,12 +166,14 @@ void QJApplicationAndroidImp::OnIncentivizedAdCompleted() {
   }
 }
 
+void QJApplicationAndroidImp::RemoveIncentivizedHandlers() {
+  onDidHideAd -= Handler<>(this, &QJApplicationAndroidImp::OnIncentivizedAdHidden);
+  onDidCompleteAdRewards -= Handler<>(this, &QJApplicationAndroidImp::OnIncentivizedAdCompleted);
+  onDidCompleteAdRewardsFailed -= Handler<>(this, &QJApplicationAndroidImp::OnIncentivizedAdCompleted);
+}
+
 void QJApplicationAndroidImp::onShowIncentivizedAdCompleted() {
-  const Handler<> hidden(this, &QJApplicationAndroidImp::OnIncentivizedAdHidden);
-  const Handler<> answered(this, &QJApplicationAndroidImp::OnIncentivizedAdCompleted);
-  onDidHideAd -= hidden;
-  onDidCompleteAdRewards -= answered;
-  onDidCompleteAdRewardsFailed -= answered;
+  RemoveIncentivizedHandlers();
   if (_lastCompleteIncentivizedADCallback) _lastCompleteIncentivizedADCallback(HasGettedADRewards);
 }
 

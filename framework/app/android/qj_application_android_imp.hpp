@@ -145,6 +145,12 @@ class QJApplicationAndroidImp : public QJApplication {
   std::string TextFromUBridge(const char* method, const A&... args);
   bool OnTessoryChannel();
 
+  using HideHandler = void (QJApplicationAndroidImp::*)();
+  void ShowInterstitialKind(bool available, const char* showMethod, const std::string& tag, AdCompleted completed,
+                            AdCompleted& stored, HideHandler hidden);
+  void InterstitialKindHidden(HideHandler hidden, const AdCompleted& stored);
+  void RemoveIncentivizedHandlers();
+
   void OnInterstitialHidden();
   void OnStaticInterstitialHidden();
   void OnIncentivizedAdHidden();
