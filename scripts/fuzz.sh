@@ -46,6 +46,13 @@ seeds="$dir/corpus/gif_decode_fuzz"
 mkdir -p "$seeds"
 printf 'GIF89a\001\000\001\000\200\000\000\000\000\000\377\377\377!\371\004\001\000\000\000\000,\000\000\000\000\001\000\001\000\000\002\002D\001\000;' >"$seeds/pixel.gif"
 
+# The bridge's texts from the shipped catalogue, a store update and an ad configuration.
+seeds="$dir/corpus/bridge_texts_fuzz"
+mkdir -p "$seeds"
+printf '\000[{"productId":"A","price":"1","title":"a","description":"d"}]' >"$seeds/catalogue"
+printf '\002A#%%#9#%%#T#%%#D#%%#B#%%#8' >"$seeds/update"
+printf '\003{"slot":"top","count":2,"on":true,"n":{"a":[1]}}' >"$seeds/ad_config"
+
 for target in "$dir"/tests/fuzz/*_fuzz; do
   name=$(basename "$target")
   mkdir -p "$dir/corpus/$name"

@@ -10,6 +10,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   fonts-wqy-microhei fonts-noto-color-emoji
   xvfb xauth clang-14 libclang-rt-14-dev
+  openjdk-17-jdk-headless
 )
 
 missing=()

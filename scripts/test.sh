@@ -3,7 +3,8 @@
 # under AddressSanitizer and UndefinedBehaviorSanitizer, then a short benchmark pass and a short
 # libFuzzer pass over each fuzz target of tests/fuzz: level_reader_fuzz (level files),
 # table_text_fuzz (table texts), saved_values_fuzz (saved values), more_game_manifest_fuzz (the
-# cross-promotion manifest) and gif_decode_fuzz (GIF files).
+# cross-promotion manifest), gif_decode_fuzz (GIF files) and bridge_texts_fuzz (the store
+# catalogue and the ad configuration).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

@@ -31,10 +31,12 @@ enum class FramePhase {
 enum class SystemOrder {
   // Input: playback first advances by the time that passed before this frame, so a sound a
   // click starts (or delays) counts from the click's frame like one started in an Update; then
-  // the host's queue is taken, then turned into pointer events.
+  // the host's queue is taken, then turned into pointer events; then the messages the phone's
+  // native side posted since the last frame are delivered.
   Audio,
   Input,
   EventSystem,
+  NativeMessages,
   // AfterLateUpdate: the cameras settle where the frame left their targets, then particles,
   // then the interface is laid out and placed (placement may follow the live camera).
   Cameras,

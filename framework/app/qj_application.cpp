@@ -6,6 +6,7 @@
 #include "engine/core/world.hpp"
 #include "engine/platform/platform_recorder.hpp"
 #include "framework/audio/sound_components.hpp"
+#include "framework/utils/kesto_utils.hpp"
 
 const char* QJApplication::ChannelName(Channel channel) {
   switch (channel) {
@@ -16,6 +17,19 @@ const char* QJApplication::ChannelName(Channel channel) {
     case Channel::android_tessory: return "android_tessory";
   }
   return "android_googleplay";
+}
+
+std::optional<QJApplication::Channel> QJApplication::ChannelFromName(std::string_view name) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (Channel c : {Channel::ios_appstore, Channel::ios_tessory, Channel::android_googleplay, Channel::android_pormund,
+                    Channel::android_tessory}) {
+    const std::string_view known = ChannelName(c);
+    if (known.size() != name.size()) continue;
+    bool same = true;
+    for (std::size_t i = 0; i < name.size() && same; ++i) same = lower(name[i]) == known[i];
+    if (same) return c;
+  }
+  return std::nullopt;
 }
 
 QJApplication* QJApplication::Current(engine::World& world) {
@@ -85,3 +99,23 @@ void QJApplication::ForwardAnalyticsCustom(const std::string& eventName, const s
 }
 
 void QJApplication::ForwardAnalyticsCustom(const std::string& eventName) { AnalyticsCustom(eventName, std::nullopt); }
+
+// ---- sharing a picture: through a file in the persistent data
+
+std::optional<std::string> QJApplication::SaveShareImage(const Texture2D* image) {
+  constexpr const char* kShareImage = "temp_share_image.png";
+  const auto path = world().resources().PersistentPath(kShareImage);
+  if (!path || !KestoUtils::SaveTexture(image, kShareImage)) {
+    world().log().Error("Share: the picture could not be written to temp_share_image.png; nothing shared");
+    return std::nullopt;
+  }
+  return path->string();
+}
+
+void QJApplication::Share(const std::optional<std::string>& text, const Texture2D* image) {
+  if (const std::optional<std::string> path = SaveShareImage(image)) Share(text, *path);
+}
+
+void QJApplication::FBShareImage(const std::string& hashTag, const Texture2D* image, ShareCallback shareCallback) {
+  if (const std::optional<std::string> path = SaveShareImage(image)) FBShareImage(hashTag, *path, std::move(shareCallback));
+}

@@ -12,17 +12,25 @@
 // The creation step (Awake) names the object, adds the 2D and 3D sound components, syncs the
 // store's products, reads the three remote switches and marks the object to persist. The
 // first-frame and per-frame steps do nothing here.
+//
+// It also holds the store catalogue (the channel's shipped "productInfo.json" and the copy the
+// store's update leaves in the persistent data; qj_application_iap.cpp) and the reminder
+// schedule with the native side's two answers about notifications
+// (qj_application_notifications.cpp).
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
 #include "framework/app/analytics_parameters.hpp"
+#include "framework/app/iap_catalogue.hpp"
 #include "framework/core/multicast.hpp"
 #include "framework/platform/haptics.hpp"
+#include "framework/utils/texture.hpp"
 
 namespace engine {
 class World;
@@ -41,14 +49,10 @@ class QJApplication : public engine::Component {
     android_tessory = 4,
   };
   static const char* ChannelName(Channel channel);
+  // The channel a name gives, capitals or not; nothing for a name of no channel.
+  static std::optional<Channel> ChannelFromName(std::string_view name);
 
-  // One store product, keyed by productId.
-  struct IapProduct {
-    std::string price;  // as the store formats it
-    std::string title;
-    std::string productId;
-    std::string description;
-  };
+  using IapProduct = ::IapProduct;
 
   using AdCompleted = std::function<void()>;
   using RewardedCompleted = std::function<void(bool rewarded)>;
@@ -63,7 +67,8 @@ class QJApplication : public engine::Component {
   // The application object that ran its creation step last in this world, while it lives.
   static QJApplication* Current(engine::World& world);
 
-  // ---- events, raised by the callback messages
+  // ---- events, raised by the callback messages. Handler lists: a handler added twice runs
+  // twice, removing one takes its last occurrence, they run in the order they were added.
   Multicast<> onBannerWasClicked, onADWasClicked, onDidShowAd, onDidHideAd, onDidCompleteAdRewards,
       onDidCompleteAdRewardsFailed;
   Multicast<bool, std::string, std::string> onIapPurchased;  // success, product id, receipt
@@ -83,12 +88,33 @@ class QJApplication : public engine::Component {
   std::optional<std::string> LastIapProductIdentifier;
   ShareCallback mShareCallback;
 
-  // ---- the product catalogue: made empty and marked for rebuilding. Reading the channel's
-  // catalogue file into them is not built yet.
+  // ---- the product catalogue: made empty and marked for rebuilding; built on first use and
+  // after every update from the store.
   bool mIapProdcutDirty = true;
   bool mIapProdcutMapDirty = true;
   std::vector<IapProduct> mIapProdcuts;
-  std::map<std::string, IapProduct> mIapProdcutsMap;
+  IapProductMap mIapProdcutsMap;
+
+  static constexpr const char* kNetIapProductFile = "ChannelProfile/productInfo.json";  // in the persistent data
+  // The persistent-data folder of the updated copy, made when missing.
+  std::string ChannelProfilePath();
+  std::string NetIapProductInfoFilePath();
+  // The shipped catalogue of the current channel, "ChannelProfile/<channel>/productInfo.json"
+  // in the streaming assets; nothing when missing, empty or when the channel is unknown.
+  std::optional<std::string> localIapProductInfoJson();
+  // The catalogue in file order: the updated copy while it still lists the shipped products,
+  // else the shipped one; rebuilt when marked. A failed read leaves the products read before it.
+  const std::vector<IapProduct>& IapProdcuts();
+  // Product id -> product in catalogue order; a repeated id stops the rebuild there.
+  const IapProductMap& IapProdcutsMap();
+
+  // ---- reminders. Each message holds alternatives separated by "|||"; seven notifications:
+  // the next day's, three at 12:15 and three at 18:15 on the days after (before 06:00 the
+  // night counts as the day before).
+  void AddCommonLocalNotifications(const std::string& morrowMsg, const std::string& day357Msg,
+                                   const std::string& day468Msg);
+  // One of the "|||"-separated pieces (empty ones count), picked with the world's random numbers.
+  std::string getRandomString(const std::string& str);
 
   // ---- platform operations
   virtual void ShowBanner(bool isTop, const std::string& tag) = 0;
@@ -170,7 +196,8 @@ class QJApplication : public engine::Component {
   virtual bool ShowAchievements();
   virtual bool ReportAchievement(long long score, const std::string& boardId);
 
-  virtual Channel channel() = 0;
+  // Nothing when the platform names a channel this game does not know.
+  virtual std::optional<Channel> channel() = 0;
   virtual std::string udid() = 0;
   virtual void Login();
   virtual bool FacebookHasAuthorized() = 0;
@@ -180,6 +207,11 @@ class QJApplication : public engine::Component {
 
   // ---- the game's entry points
   void Share(const std::string& imagePath) { Share(std::nullopt, imagePath); }
+  // The picture goes to the persistent data as "temp_share_image.png" (replacing the last one)
+  // and is shared from there; when it cannot be written the error is logged and nothing is sent.
+  void Share(const Texture2D* image) { Share(std::nullopt, image); }
+  void Share(const std::optional<std::string>& text, const Texture2D* image);
+  void FBShareImage(const std::string& hashTag, const Texture2D* image, ShareCallback shareCallback);
   void ForwardAnalyticsCustom(const std::string& eventName, const AnalyticsParameters& parameters);
   void ForwardAnalyticsCustom(const std::string& eventName, const std::string& key, const AnalyticsValue& value);
   void ForwardAnalyticsCustom(const std::string& eventName);
@@ -199,6 +231,10 @@ class QJApplication : public engine::Component {
   void callback_completeFacebookLogin(const std::string& userId);
   void callback_failedFacebookLogin();
   void callback_fbShareResult(const std::string& result);
+  // "#%#"-separated groups of four: product id, price, title, description.
+  void callback_updateProductIdentifiers(const std::string& productIdentifiers);
+  void callback_registerNotificationResult(const std::string& result);
+  void callback_registerNotification_launch();
 
  protected:
   QJApplication();
@@ -213,6 +249,9 @@ class QJApplication : public engine::Component {
 
  private:
   void RegisterCallbackMessages();
+  void VerifyNetIapProductInfo();
+  std::optional<std::string> ShippedIapProductInfo(std::optional<Channel> current);
+  std::optional<std::string> SaveShareImage(const Texture2D* image);
 };
 
 // The world's application object as the platform sees it (the "static" of the facade).

@@ -17,6 +17,8 @@ void QJApplication::RegisterCallbackMessages() {
       {"callback_completeTransaction", &QJApplication::callback_completeTransaction},
       {"callback_completeFacebookLogin", &QJApplication::callback_completeFacebookLogin},
       {"callback_fbShareResult", &QJApplication::callback_fbShareResult},
+      {"callback_updateProductIdentifiers", &QJApplication::callback_updateProductIdentifiers},
+      {"callback_registerNotificationResult", &QJApplication::callback_registerNotificationResult},
   };
   for (const auto& [name, op] : withText)
     RegisterMessage(name, [this, op = op](const MessageArg& arg) { (this->*op)(MessageString(arg)); });
@@ -25,6 +27,7 @@ void QJApplication::RegisterCallbackMessages() {
       {"callback_restoreFinished", &QJApplication::callback_restoreFinished},
       {"callback_failedTransaction", &QJApplication::callback_failedTransaction},
       {"callback_failedFacebookLogin", &QJApplication::callback_failedFacebookLogin},
+      {"callback_registerNotification_launch", &QJApplication::callback_registerNotification_launch},
   };
   for (const auto& [name, op] : withoutArgument)
     RegisterMessage(name, [this, op = op](const MessageArg&) { (this->*op)(); });
@@ -82,7 +85,9 @@ void QJApplication::callback_restoreTransaction(const std::string& productIdenti
 
 void QJApplication::callback_completeTransaction(const std::string& receipt) {
   const std::string product = LastIapProductIdentifier.value_or("");
-  world().log().Info("NAV-callback_completeTransaction: [" + product + "] " + receipt);
+  // The receipt proves a payment: the log, which leaves the device in bug reports, gets its size only.
+  world().log().Info("NAV-callback_completeTransaction: [" + product + "] receipt of " + std::to_string(receipt.size()) +
+                     " bytes");
   onIapPurchased(true, product, receipt);
 }
 

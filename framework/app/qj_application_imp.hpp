@@ -1,10 +1,16 @@
 #pragma once
 // The application object's platform: the build picks the implementation the facade runs on.
-// The desktop (and every headless test) runs on the standalone one, which logs and simulates;
-// the Android build will put its bridge implementation here in its place.
+// An Android build runs on the Java bridge; the desktop (and every headless test of the game)
+// on the standalone one, which logs and simulates.
+#if defined(__ANDROID__)
+#include "framework/app/android/qj_application_android_imp.hpp"
+using QJApplicationPlatformImp = QJApplicationAndroidImp;
+#else
 #include "framework/app/qj_application_standalone_imp.hpp"
+using QJApplicationPlatformImp = QJApplicationStandaloneImp;
+#endif
 
-class QJApplicationImp : public QJApplicationStandaloneImp {
+class QJApplicationImp : public QJApplicationPlatformImp {
  protected:
   QJApplicationImp() = default;
 };

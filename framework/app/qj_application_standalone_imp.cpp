@@ -265,7 +265,7 @@ void QJApplicationStandaloneImp::ClearAllLocalNotifications() {
 
 // ---- identity
 
-QJApplication::Channel QJApplicationStandaloneImp::channel() { return Channel::android_googleplay; }
+std::optional<QJApplication::Channel> QJApplicationStandaloneImp::channel() { return Channel::android_googleplay; }
 std::string QJApplicationStandaloneImp::udid() { return "udid"; }
 bool QJApplicationStandaloneImp::FacebookHasAuthorized() { return false; }
 std::string QJApplicationStandaloneImp::FacebookUserId() { return "none"; }

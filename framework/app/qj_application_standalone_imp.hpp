@@ -81,7 +81,7 @@ class QJApplicationStandaloneImp : public QJApplication {
   void AddLocalNotification(const std::string& notifiText, float waitSecond) override;
   void ClearAllLocalNotifications() override;
 
-  Channel channel() override;
+  std::optional<Channel> channel() override;
   std::string udid() override;
   bool FacebookHasAuthorized() override;
   std::string FacebookUserId() override;

@@ -69,7 +69,7 @@ TEST_F(CallbackTest, PurchaseAnswersNameTheLastRequestedProduct) {
   Send("callback_completeTransaction", std::string("r-1"));
   Send("callback_failedTransaction");
   EXPECT_THAT(seen, ElementsAre("ok pack_b r-1", "failed pack_b "));
-  EXPECT_EQ(a_.log.Count("NAV-callback_completeTransaction: [pack_b] r-1"), 1);
+  EXPECT_EQ(a_.log.Count("NAV-callback_completeTransaction: [pack_b] receipt of 3 bytes"), 1) << "never the receipt itself";
   EXPECT_EQ(a_.log.Count("NAV-callback_failedTransaction"), 1);
 }
 

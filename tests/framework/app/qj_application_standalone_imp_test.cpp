@@ -203,7 +203,7 @@ TEST_F(StandaloneTest, SharesAndLoginsAnswerAtOnce) {
   EXPECT_FALSE(login->first);
   EXPECT_EQ(login->second, "none");
   EXPECT_EQ(app_->channel(), QJApplication::Channel::android_googleplay);
-  EXPECT_STREQ(QJApplication::ChannelName(app_->channel()), "android_googleplay");
+  EXPECT_STREQ(QJApplication::ChannelName(app_->channel().value()), "android_googleplay");
   EXPECT_EQ(app_->udid(), "udid");
   EXPECT_FALSE(app_->FacebookHasAuthorized());
   EXPECT_TRUE(app_->GetTessoryAdConfigWithPlacementID("p").empty());
