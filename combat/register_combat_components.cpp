@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "combat/enemy_anim_control.hpp"
+#include "combat/move_handle.hpp"
 #include "combat/player_anim_control.hpp"
 #include "engine/scene/component_registry.hpp"
 
@@ -27,4 +28,5 @@ void RegisterRelay(engine::ComponentRegistry& registry, const char* typeName) {
 void RegisterCombatComponents(engine::ComponentRegistry& registry) {
   RegisterRelay<PlayerAnimControl>(registry, "PlayerAnimControl");
   RegisterRelay<EnemyAnimControl>(registry, "EnemyAnimControl");
+  registry.Register<MoveHandle>("MoveHandle");
 }
