@@ -40,6 +40,16 @@ TEST_F(PlayerWalkTest, ACorridorWalksTheHeroOnToTheForkWhereTheArrowsShowTheRoad
   EXPECT_EQ(manager_->GetZRObjectFromGameLayer(2, 3), nullptr);
 }
 
+TEST_F(PlayerWalkTest, TheArrowsGoWithTheHero) {
+  Play({2, 0}, CorridorToFork());
+  Walk(4);
+  ASSERT_TRUE(ChooserShown());
+  MoveChoosePanel* chooser = Chooser();
+  d_.world().Destroy(Hero()->gameObject());
+  d_.Frames(1);
+  EXPECT_FALSE(chooser->IsShown());
+}
+
 TEST_F(PlayerWalkTest, ASwipeBackwardsAtAForkWalksBackToTheDeadEndAndTheHeroTurnsRoundThere) {
   Play({2, 0}, CorridorToFork());
   Walk(4);

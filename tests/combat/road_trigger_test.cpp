@@ -171,16 +171,54 @@ INSTANTIATE_TEST_SUITE_P(Params, BackdropChange,
                                            BackdropCase{"Empty", "", 1, 2, true}),
                          [](const ::testing::TestParamInfo<BackdropCase>& p) { return p.param.name; });
 
-TEST_F(RoadTriggerTest, ARandomEventOpensItsPanelAndTheHeroGoesOnWhenItCloses) {
+class RandomEvent : public RoadTriggerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RandomEvent, OpensItsPanelAndTheHeroGoesOnWhenItCloses) {
+  const bool levelUp = GetParam();
   Play("", "", kLevel, [&] { TriggerRoadObject()->AddEvent(); });
+  manager_->hasLevelUpEvent = levelUp;
   StepOn();
   EXPECT_EQ(Played("Audio/Map/Event"), 1);
   EXPECT_FALSE(TriggerRoadObject()->isEventTrigger) << "the event is taken";
   EXPECT_EQ(PanelsNamed("EventPanel"), 1);
   EXPECT_EQ(Walk(1), (std::vector<GridPos>{kTrigger}));
   ASSERT_TRUE(d_.Click("Canvas/EventPanel/Card/CloseBtn"));
+  EXPECT_FALSE(manager_->hasLevelUpEvent);
+  EXPECT_EQ(Hero()->transform()->Find("LevelUp") != nullptr, levelUp) << "the level-up glow plays on the hero";
   EXPECT_EQ(Walk(0.7f), (std::vector<GridPos>{kTrigger, {0, 2}}));
 }
+
+INSTANTIATE_TEST_SUITE_P(LevelUps, RandomEvent, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "WithALevelUp" : "Plain"; });
+
+struct MarkCase {
+  std::string name;
+  GridPos mark;  // the road carrying the random-event mark
+  bool moves;    // the hero's step takes it beyond the mark's range
+};
+
+class EventMarkRange : public RoadTriggerTest, public ::testing::WithParamInterface<MarkCase> {};
+
+TEST_P(EventMarkRange, AMarkLeftBehindOutOfRangeIsPlacedAgain) {
+  constexpr int kMain = 10002;  // a main level: marks are placed there
+  const MarkCase& c = GetParam();
+  HeroWalkTest::Play(kHero, RoadField({0, 0}, {4, 6}), kMain);
+  Road* marked = ObjectAt<Road>(c.mark);
+  ASSERT_NE(marked, nullptr);
+  marked->AddEvent();
+  manager_->lastEventRoad = marked;
+  manager_->lastEventRange = 1;
+  Swipe(FaceDir::Down);
+  ASSERT_TRUE(d_.RunUntil([&] { return HeroCell() == GridPos{2, 1}; }, 2));
+  EXPECT_EQ(manager_->lastEventRoad.get() != marked, c.moves);
+  EXPECT_EQ(marked->isEventTrigger, !c.moves);
+  EXPECT_EQ(manager_->lastEventRange, c.moves ? 3 : 1) << "a new mark comes with a smaller range, 3 at the least";
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, EventMarkRange,
+                         ::testing::Values(MarkCase{"AboveTheRange", {2, 3}, true}, MarkCase{"WithinReach", {3, 2}, false},
+                                           MarkCase{"OnTheRangesEdge", {1, 0}, false}),
+                         [](const ::testing::TestParamInfo<MarkCase>& p) { return p.param.name; });
 
 struct GuideCase {
   int guideState;
