@@ -71,6 +71,22 @@ TEST_F(ScriptedRun, ANewPlayerBootsIntoTheTutorialLevel) {
   EXPECT_EQ(engine::OpenPrefStore(data / "prefs.sqlite", log)->GetInt("mapId"), 10000) << "saved at quit";
 }
 
+TEST_F(ScriptedRun, AFloorOnePlayerSeesTheLevelsTopBar) {
+  {
+    engine::Log log;
+    std::unique_ptr<engine::PrefStore> store = engine::OpenPrefStore(scratch.path() / "data1" / "prefs.sqlite", log);
+    for (const auto& [key, value] : {std::pair{"mapId", 10001}, {"gold", 120}, {"diamond", 35}, {"energy", 7}, {"level", 3}})
+      store->SetInt(key, value);
+  }
+  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/level_top_bar.txt";
+  ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "5"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(IsPng(out / "level_top_bar.png"));
+  EXPECT_TRUE(IsPng(out / "minimap_folded.png"));
+  engine::Log log;
+  EXPECT_EQ(engine::OpenPrefStore(data / "prefs.sqlite", log)->GetInt("gold"), 120) << "shown and kept";
+}
+
 TEST_F(ScriptedRun, TheSameScriptAndSeedGiveByteIdenticalPictures) {
   ProgramRun first = Run({"--offscreen", "OUT", "--script", kBootScript, "--seed", "11"});
   const fs::path firstOut = out;
