@@ -144,8 +144,8 @@ class Player : public Role {
   bool RunPassLevel(const Road& road);
   // The departure: the effect where the hero stands, then the hero's object goes.
   void Depart(bool withSound);
-  // The random event's level-up: its effect on the hero and the level-up panel, then the
-  // look-around.
+  // The random event's level-up: its effect on the hero and the level-up panel; the
+  // look-around once the panel closes.
   void ShowLevelUp();
 
   bool inLevel_ = false;

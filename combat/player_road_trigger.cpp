@@ -21,6 +21,7 @@
 #include "level/trigger_param.hpp"
 #include "ui/level/event_panel.hpp"
 #include "ui/level/keys_panel.hpp"
+#include "ui/level/level_up_panel.hpp"
 #include "ui/level/save_point_panel.hpp"
 #include "ui/level/settlement_panel.hpp"
 #include "ui/level/top_panel.hpp"
@@ -129,7 +130,7 @@ bool Player::RunCheckPoint() {
   if (!menu) return true;
   AddCallback(menu->onCloseCallback, [self = engine::Handle<Player>(this)] {
     if (!self) return;
-    if (TopPanel* top = TopPanel::Current(self->world())) top->SetStyle(TopPanel::Style::Map);
+    if (TopPanel* top = TopPanel::Instance()) top->SetStyle(TopPanelStyle::Map);
     // The trigger is passed over, so the menu does not open again.
     self->Invoke("look again", kSavePointLookDelay, [hero = self.get()] { hero->CheckAround(true); });
   });
@@ -200,6 +201,12 @@ void Player::Depart(bool withSound) {
 
 void Player::ShowLevelUp() {
   engine::Instantiate(world(), kLevelUpEffect, transform(), false);
-  // The level-up panel is not in the game yet: the hero goes on at once.
-  CheckAround(false);
+  auto* panel = OpenLevelPanel<LevelUpPanel>(world(), LevelUpPanel::kPath);
+  if (!panel) {
+    CheckAround(false);
+    return;
+  }
+  panel->onLevelUpPanelClose = [self = engine::Handle<Player>(this)] {
+    if (self) self->CheckAround(false);
+  };
 }

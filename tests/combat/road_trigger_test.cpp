@@ -184,7 +184,13 @@ TEST_P(RandomEvent, OpensItsPanelAndTheHeroGoesOnWhenItCloses) {
   EXPECT_EQ(Walk(1), (std::vector<GridPos>{kTrigger}));
   ASSERT_TRUE(d_.Click("Canvas/EventPanel/Card/CloseBtn"));
   EXPECT_FALSE(manager_->hasLevelUpEvent);
-  EXPECT_EQ(Hero()->transform()->Find("LevelUp") != nullptr, levelUp) << "the level-up glow plays on the hero";
+  EXPECT_EQ(Hero()->transform()->Find("LevelUp") != nullptr, levelUp) << "the level-up burst plays on the hero";
+  EXPECT_EQ(PanelsNamed("LevelUpPanel"), levelUp ? 1 : 0);
+  if (levelUp) {
+    EXPECT_EQ(Walk(1), (std::vector<GridPos>{kTrigger})) << "held until the level-up panel closes";
+    ASSERT_TRUE(d_.Click("Canvas/LevelUpPanel/Continue"));
+    ASSERT_TRUE(d_.RunUntil([&] { return PanelsNamed("LevelUpPanel") == 0; }, 3));
+  }
   EXPECT_EQ(Walk(0.7f), (std::vector<GridPos>{kTrigger, {0, 2}}));
 }
 
