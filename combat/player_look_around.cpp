@@ -5,6 +5,7 @@
 
 #include "combat/enemy.hpp"
 #include "combat/fight_manager.hpp"
+#include "combat/level_panel.hpp"
 #include "combat/player.hpp"
 #include "combat/player_anim_control.hpp"
 #include "data/config/game_setting.hpp"
@@ -28,32 +29,11 @@ namespace {
 
 constexpr std::array<FaceDir, 4> kLookOrder = {FaceDir::Up, FaceDir::Down, FaceDir::Left, FaceDir::Right};
 
-GridPos Beside(GridPos cell, FaceDir dir) {
-  switch (dir) {
-    case FaceDir::Up: return {cell.x, cell.y + 1};
-    case FaceDir::Down: return {cell.x, cell.y - 1};
-    case FaceDir::Left: return {cell.x - 1, cell.y};
-    case FaceDir::Right: return {cell.x + 1, cell.y};
-  }
-  return cell;
-}
-
 bool Ignores(const std::vector<MapItemType>& ignoreList, MapItemType kind) {
   return std::find(ignoreList.begin(), ignoreList.end(), kind) != ignoreList.end();
 }
 
 bool IsKind(const ZRBaseObject& obj, MapItemType kind) { return obj.itemtype == static_cast<int>(kind); }
-
-// A panel of the level's interface from "UI/Prefabs/" under "Canvas"; null when either is missing.
-template <class T>
-T* OpenPanel(engine::World& world, const char* path) {
-  engine::GameObject* canvas = world.Find("Canvas");
-  if (!canvas) {
-    world.log().Error(std::string("Player: no Canvas for ") + path);
-    return nullptr;
-  }
-  return PanelManager::Create<T>(path, canvas->transform());
-}
 
 }  // namespace
 
@@ -65,7 +45,7 @@ void Player::CheckAround(const std::vector<MapItemType>& ignoreList, bool ignore
   if (!ignoreTrigger && CheckStandRoadTrigger()) return;
   if (RecordUtil::energy() < 1) {
     // Nothing goes on until energy has been received.
-    if (auto* offer = OpenPanel<StrengthTipsPanel>(world(), StrengthTipsPanel::kPath))
+    if (auto* offer = OpenLevelPanel<StrengthTipsPanel>(world(), StrengthTipsPanel::kPath))
       AddCallback(offer->onReceiveCallback, [self = engine::Handle<Player>(this)] {
         if (self) self->CheckAround(false);
       });
@@ -86,7 +66,8 @@ void Player::ReadNeighbours() {
   if (!level) return;
   const GridPos cell = myData->gridPos;
   for (FaceDir dir : kLookOrder) {
-    const GridPos next = Beside(cell, dir);
+    const GridPos step = FaceDirStep(dir);
+    const GridPos next{cell.x + step.x, cell.y + step.y};
     if (ZRBaseObject* ground = level->GetZRObjectFromGroundLayer(next.x, next.y)) _groundObjDict[dir] = ground;
     if (ZRBaseObject* standing = level->GetZRObjectFromGameLayer(next.x, next.y)) _gameObjDict[dir] = standing;
   }
@@ -133,7 +114,7 @@ bool Player::ScanGameLayer(const std::vector<MapItemType>& ignoreList) {
       const std::string storyId = story->storyId;
       if (LevelManager* level = LevelManager::Instance()) level->RemoveZRObjectFromGameLayer(story);
       world().Destroy(story->gameObject());
-      if (auto* panel = OpenPanel<StoryPanel>(world(), StoryPanel::kPath)) {
+      if (auto* panel = OpenLevelPanel<StoryPanel>(world(), StoryPanel::kPath)) {
         panel->InitUI(storyId);
         AddCallback(panel->onCloseCallback, [self, storyId] {
           if (LevelData* progress = RecordUtil::levelData()) progress->AddPassStory(storyId);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "combat/effects/gradient_image.hpp"
+#include "combat/level_panel.hpp"
 #include "combat/player.hpp"
 #include "data/config/level_info_template.hpp"
 #include "data/records/level_data.hpp"
@@ -30,16 +31,6 @@ namespace {
 
 constexpr const char* kDeliveryEffect = "Entities/Prefabs/effect/Delivery";
 constexpr const char* kLevelUpEffect = "Entities/Prefabs/effect/LevelUp";
-
-template <class T>
-T* OpenLevelPanel(engine::World& world, const char* path) {
-  engine::GameObject* canvas = world.Find("Canvas");
-  if (!canvas) {
-    world.log().Error(std::string("Player: no Canvas for ") + path);
-    return nullptr;
-  }
-  return PanelManager::Create<T>(path, canvas->transform());
-}
 
 std::string CellText(GridPos cell) { return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")"; }
 

@@ -12,30 +12,16 @@
 #include "engine/tween/tween_manager.hpp"
 #include "framework/audio/sample_sound_2d.hpp"
 #include "framework/platform/haptics.hpp"
+#include "level/face_dir.hpp"
 #include "level/manager/level_manager.hpp"
 #include "ui/level/move_choose_panel.hpp"
 
 namespace {
 
-// The turn of the hero's own rotation, the way it turns: -90 for Left, not 270.
-float TurnYaw(FaceDir dir) {
-  switch (dir) {
-    case FaceDir::Up: return 0;
-    case FaceDir::Down: return 180;
-    case FaceDir::Left: return -90;
-    case FaceDir::Right: return 90;
-  }
-  return 0;
-}
-
+// Grid y runs along world z.
 engine::Vec3 StepVector(FaceDir dir) {
-  switch (dir) {
-    case FaceDir::Up: return {0, 0, 1};
-    case FaceDir::Down: return {0, 0, -1};
-    case FaceDir::Left: return {-1, 0, 0};
-    case FaceDir::Right: return {1, 0, 0};
-  }
-  return {};
+  const GridPos step = FaceDirStep(dir);
+  return {static_cast<float>(step.x), 0, static_cast<float>(step.y)};
 }
 
 }  // namespace
@@ -50,7 +36,8 @@ void Player::MoveOneGrid(FaceDir dir) {
     if (PlayerAnimControl* relay = animControl()) relay->StopMove();
     curFaceDir = dir;
     tweens.Kill(turnId);
-    engine::TweenLocalRotate(transform(), {0, TurnYaw(dir), 0}, _rotateTime).SetId(turnId).OnComplete([this] {
+    // Each turn takes the shorter way round: from Up to Left is a quarter turn, not three.
+    engine::TweenLocalRotate(transform(), {0, FaceDirYaw(dir).value_or(0), 0}, _rotateTime).SetId(turnId).OnComplete([this] {
       OnRotateComplete();
     });
   }

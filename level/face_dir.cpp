@@ -29,3 +29,13 @@ std::string_view FaceDirName(FaceDir dir) {
   }
   return {};
 }
+
+GridPos FaceDirStep(FaceDir dir) {
+  switch (dir) {
+    case FaceDir::Up: return {0, 1};
+    case FaceDir::Down: return {0, -1};
+    case FaceDir::Left: return {-1, 0};
+    case FaceDir::Right: return {1, 0};
+  }
+  return {0, 0};
+}
