@@ -19,3 +19,23 @@ std::optional<FaceDir> OppositeFaceDir(FaceDir dir) {
   }
   return std::nullopt;
 }
+
+std::string_view FaceDirName(FaceDir dir) {
+  switch (dir) {
+    case FaceDir::Up: return "Up";
+    case FaceDir::Down: return "Down";
+    case FaceDir::Left: return "Left";
+    case FaceDir::Right: return "Right";
+  }
+  return {};
+}
+
+GridPos FaceDirStep(FaceDir dir) {
+  switch (dir) {
+    case FaceDir::Up: return {0, 1};
+    case FaceDir::Down: return {0, -1};
+    case FaceDir::Left: return {-1, 0};
+    case FaceDir::Right: return {1, 0};
+  }
+  return {0, 0};
+}

@@ -146,6 +146,24 @@ TEST_F(ScriptedRun, APlayersStoreIsReadAsItHoldsAndKeptThroughTheRun) {
   EXPECT_EQ(engine::OpenPrefStore(next / "prefs.sqlite", log)->GetInt("curGuideState"), 12);
 }
 
+TEST_F(ScriptedRun, TheFirstFloorsHeroWalksBySwipesThroughForksToAChestAndADoor) {
+  // The next run's folder, as a player who is on the first floor left it.
+  const fs::path next = scratch.path() / "data1";
+  {
+    engine::Log log;
+    engine::OpenPrefStore(next / "prefs.sqlite", log)->SetInt("mapId", 10001);
+  }
+  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/first_floor_walk.txt";
+  ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "5"});
+  ASSERT_EQ(data, next);
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* shot : {"walk_start", "walk_story", "walk_fork", "walk_chest", "walk_door"}) EXPECT_TRUE(IsPng(out / (std::string(shot) + ".png"))) << shot;
+  engine::Log log;
+  const std::unique_ptr<engine::PrefStore> store = engine::OpenPrefStore(next / "prefs.sqlite", log);
+  EXPECT_EQ(store->GetInt("lastGridPosX"), 2) << "the camp on the way saved the hero's cell";
+  EXPECT_EQ(store->GetInt("lastGridPosY"), 7);
+}
+
 TEST_F(ScriptedRun, AScriptThatCannotBeReadIsAnError) {
   ProgramRun run = Run({"--offscreen", "OUT", "--script", (scratch.path() / "absent.txt").string()});
   EXPECT_EQ(run.status, 1);
