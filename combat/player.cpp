@@ -1,10 +1,14 @@
 #include "combat/player.hpp"
 
+#include <cmath>
+
 #include "combat/player_anim_control.hpp"
+#include "data/config/player_skill_template.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "framework/audio/sample_sound_2d.hpp"
+#include "framework/helpers/game_helper.hpp"
 #include "level/manager/level_manager.hpp"
 
 void Player::Awake() {
@@ -54,4 +58,17 @@ void Player::playFightIdle() {}
 
 void Player::playIdle() {
   if (PlayerAnimControl* relay = animControl()) relay->SetTrigger("player_Idle");
+}
+
+int Player::getCounterDamage() const {
+  const PlayerSkillTemplate* counter = PlayerSkillTemplate::Tem("9999");
+  if (!counter) return 0;
+  const float damage = _tempAtkBuffRatio * static_cast<float>(GameHelper::CaculateProperty(Level(), counter->atk_a, counter->atk_b));
+  return static_cast<int>(std::nearbyint(damage));  // the default rounding mode: halves to even
+}
+
+void Player::ForceEndFight() {
+  world().log().Info("forceEndFight");
+  if (PlayerAnimControl* relay = animControl()) relay->SetTrigger("endFight");
+  SampleSound2D::PlayEffect("PutIn");
 }

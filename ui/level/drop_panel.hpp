@@ -8,6 +8,11 @@
 #include "framework/core/delegates.hpp"
 #include "framework/ui/effect_widget.hpp"
 
+namespace engine {
+class Transform;
+}
+struct EnemyDropTemplate;
+
 class DropPanel : public EffectWidget {
  public:
   static constexpr const char* kPath = "UI/Prefabs/DropPanel";
@@ -17,6 +22,13 @@ class DropPanel : public EffectWidget {
 
   // Rolls and shows the chest's drop, then `done`: for now it keeps the id and calls `done`.
   void ShowTreasureDrop(const std::string& dropId, ED_Void done);
+  // Rolls and shows a beaten enemy's loot, then `allDropDoneCb`: for now it keeps the row and
+  // calls it.
+  void ShowEnemyDrop(int level, const EnemyDropTemplate* dropTem, ED_Void allDropDoneCb);
+  // Drops a carried door key flying to `flyTarget`: for now it keeps the id.
+  void DropDoorKey(const std::string& keyId, engine::Transform* flyTarget);
+  const EnemyDropTemplate* shownEnemyDrop = nullptr;
+  std::string droppedDoorKey;
 
  protected:
   void SuperOnAwake() override {}
