@@ -21,6 +21,7 @@ void AnimControl::Awake() {
 void AnimControl::Start() {
   HitStop_AS /= kEditorFramesPerSecond;
   HitStop_AO /= kEditorFramesPerSecond;
+  inSeconds_ = true;
 }
 
 void AnimControl::OnDisable() {
@@ -61,9 +62,11 @@ void AnimControl::HitLags() { Stop(HitStop_AS); }
 
 void AnimControl::BeHitLags() { Stop(HitStop_AO); }
 
-void AnimControl::Stop(float seconds) {
+void AnimControl::Stop(float hitStop) {
   // Off the scene no restore could be scheduled, so no stop either.
   if (!isActiveAndEnabled()) return;
+  // A stop before the first frame still lasts its frames, not as many seconds.
+  const float seconds = inSeconds_ ? hitStop : hitStop / kEditorFramesPerSecond;
   if (_animator) _animator->SetSpeed(0);
   const float now = world().time().time;
   const float until = stopped_ ? std::max(restoreAt_, now + seconds) : now + seconds;

@@ -43,10 +43,13 @@ class AnimControl : public engine::Component {
 
   // Freezes the model (animator speed 0) for HitStop_AS / HitStop_AO seconds of game time.
   // A stop started while another is pending ends at the later of the two restore times.
+  // The restore is the relay's own delayed call, so nothing the caller does afterwards (its
+  // routines or delayed calls stopped, its object destroyed) can leave the model frozen.
   void HitLags();
   void BeHitLags();
   bool isStopped() const { return stopped_; }
-  // Speed 1 again, and no restore pending.
+  // Speed 1 at once and no restore left pending: the end of a stop, and the reset a revived
+  // or reset actor calls so that it never comes back frozen.
   void LagsRestore();
 
  protected:
@@ -62,10 +65,11 @@ class AnimControl : public engine::Component {
   void SendUpward(std::string_view message, const engine::MessageArg& arg = {});
 
  private:
-  void Stop(float seconds);
+  void Stop(float hitStop);
 
   engine::Animator* _animator = nullptr;
   std::string _curTriggerName;
+  bool inSeconds_ = false;  // the hit-stops have been turned from frames into seconds
   bool stopped_ = false;  // a hit-stop is running
   float restoreAt_ = 0;   // game time of its restore
 };

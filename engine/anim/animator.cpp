@@ -29,6 +29,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 }
 
 AnimatorUpdateMode Animator::updateMode() const {
+  if (modeSet_) return mode_;
   return controller_ ? controller_->updateMode : AnimatorUpdateMode::Scaled;
 }
 

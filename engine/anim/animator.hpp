@@ -32,6 +32,12 @@
 // step. When the object goes inactive the animator returns to its controller's default state
 // and parameter defaults (speed is kept), so an object shown again plays from the start.
 // normalizedTime() is state time / clip length and goes past 1 (loops count their cycles).
+//
+// The update mode (which clock drives step 1) is the controller's until SetUpdateMode sets one
+// for this animator; that choice then stays through controller changes. Each step reads the mode
+// as it begins, so a switch takes effect at the animator's next step: this frame's when made
+// before the animator has stepped (in an Update, say), else the next frame's (from one of its
+// own event handlers, a LateUpdate).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -57,6 +63,11 @@ class Animator : public Component {
   const std::string& controllerPath() const { return controllerPath_; }
   const AnimatorController* controller() const { return controller_.get(); }
   AnimatorUpdateMode updateMode() const;
+  // Runs this animator on scaled or unscaled time from its next step, whatever its controller says.
+  void SetUpdateMode(AnimatorUpdateMode mode) {
+    modeSet_ = true;
+    mode_ = mode;
+  }
 
   void Play(std::string_view state);
   void SetTrigger(std::string_view name);
@@ -113,6 +124,8 @@ class Animator : public Component {
   std::string controllerPath_;
   std::vector<Value> values_;
   float speed_ = 1;
+  bool modeSet_ = false;  // SetUpdateMode has chosen mode_ over the controller's
+  AnimatorUpdateMode mode_ = AnimatorUpdateMode::Scaled;
 
   int state_ = -1;
   double time_ = 0;          // state time in clip seconds

@@ -145,3 +145,84 @@ TEST(AnimControlHitStop, AFrozenModelFiresNoEvents) {
 }
 
 }  // namespace
+
+namespace {
+
+using actor_test::ActorWorld;
+
+// Whoever asks for a stop, the relay ends it: a caller that stops its routines and delayed
+// calls (as a dying actor does), or that is gone, cannot leave the model frozen.
+struct CallerFate {
+  std::string name;
+  void (*after)(engine::World& world, engine::Component& caller);
+};
+
+class AnimControlStopOwnership : public ::testing::TestWithParam<CallerFate> {};
+
+TEST_P(AnimControlStopOwnership, TheModelMovesAgainOnTime) {
+  ActorWorld w(true);
+  w.relay->HitStop_AS = 30;  // half a second
+  w.driver.Frames(1);
+  engine::GameObject* callerObject = w.world().CreateGameObject("Caller");
+  engine::Component* caller = callerObject->AddComponent<actor_test::Probe>();
+  const float start = w.now();
+  w.relay->HitLags();
+  GetParam().after(w.world(), *caller);
+  ASSERT_TRUE(w.driver.Advance(0.3f));
+  EXPECT_EQ(w.animator->speed(), 0.0f) << "the stop runs its length";
+  ASSERT_TRUE(w.driver.RunUntil([&] { return w.animator->speed() == 1.0f; }, 2.0f));
+  EXPECT_NEAR(w.now() - start, 0.5f, 1.5f / 60.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AnimControlStopOwnership,
+    ::testing::Values(CallerFate{"CallerStopsItsRoutinesAndDelayedCalls",
+                                 [](engine::World&, engine::Component& c) {
+                                   c.StopAllRoutines();
+                                   c.CancelAllInvokes();
+                                 }},
+                      CallerFate{"CallerIsDestroyed",
+                                 [](engine::World& world, engine::Component& c) { world.Destroy(c.gameObject()); }},
+                      CallerFate{"TheActorStopsItsOwnDelayedCalls",
+                                 [](engine::World& world, engine::Component&) {
+                                   for (Role* role : world.FindObjectsOfType<Role>()) {
+                                     role->StopAllRoutines();
+                                     role->CancelAllInvokes();
+                                   }
+                                 }}),
+    [](const ::testing::TestParamInfo<CallerFate>& p) { return p.param.name; });
+
+// The reset a revived or reset actor calls: speed 1 at once, nothing left to fire, and a new stop
+// afterwards runs its own full length.
+TEST(AnimControlHitStop, LagsRestoreEndsAPendingStopAtOnceAndForGood) {
+  ActorWorld w(true);
+  w.relay->HitStop_AS = 30;  // 0.5 s
+  w.relay->HitStop_AO = 12;  // 0.2 s
+  w.driver.Frames(1);
+  w.relay->HitLags();
+  ASSERT_TRUE(w.driver.Advance(0.1f));
+  w.relay->LagsRestore();
+  EXPECT_EQ(w.animator->speed(), 1.0f);
+  EXPECT_FALSE(w.relay->isStopped());
+  EXPECT_FALSE(w.relay->IsInvoking(AnimControl::kRestoreInvoke));
+
+  // A new, shorter stop started before the first one's old end outlasts that end.
+  ASSERT_TRUE(w.driver.Advance(0.3f));
+  const float start = w.now();
+  w.relay->BeHitLags();
+  ASSERT_TRUE(w.driver.RunUntil([&] { return w.animator->speed() == 1.0f; }, 2.0f));
+  EXPECT_NEAR(w.now() - start, 0.2f, 1.5f / 60.0f);
+}
+
+// The hit-stops are authored in frames and read as seconds from the first frame; a stop asked
+// for before it still lasts its frames.
+TEST(AnimControlHitStop, AStopBeforeTheFirstFrameLastsItsFrames) {
+  ActorWorld w(true);
+  w.relay->HitStop_AO = 6;  // 0.1 s
+  const float start = w.now();
+  w.relay->BeHitLags();
+  ASSERT_TRUE(w.driver.RunUntil([&] { return w.animator->speed() == 1.0f; }, 10.0f));
+  EXPECT_NEAR(w.now() - start, 0.1f, 1.5f / 60.0f);
+}
+
+}  // namespace

@@ -53,7 +53,7 @@ class AnimWorld {
   }
 
   // Commands, ";" between several: "trigger X", "reset X", "bool X 0|1", "play S", "speed F",
-  // "timescale F".
+  // "timescale F", "mode scaled|unscaled".
   void Run(const std::string& commands) {
     std::istringstream all(commands);
     for (std::string command; std::getline(all, command, ';');) RunOne(command);
@@ -69,6 +69,8 @@ class AnimWorld {
     else if (verb == "play") animator->Play(a);
     else if (verb == "speed") animator->SetSpeed(std::stof(a));
     else if (verb == "timescale") world.SetTimeScale(std::stof(a));
+    else if (verb == "mode" && (a == "scaled" || a == "unscaled"))
+      animator->SetUpdateMode(a == "unscaled" ? AnimatorUpdateMode::Unscaled : AnimatorUpdateMode::Scaled);
     else if (!verb.empty()) ADD_FAILURE() << "unknown test command " << command;
   }
 

@@ -186,6 +186,16 @@ const std::vector<StepCase> kCases = {
      {"0=Idle", "3:Zero"}, "Idle", 0.25f},
     {"UnscaledAnimatorRunsAtTimeScaleZero", kQuartersUnscaled, {{0.25f, "timescale 0"}, {0.25f, ""}},
      {"0=Idle", "1:Zero", "2:Half"}, "Idle", 0.5f},
+    // The update mode switched at run time, whatever the controller says: a switch made before
+    // a frame steps that frame by the new clock; one made inside an event handler, from the next.
+    {"SwitchedToUnscaledRunsAtTimeScaleZero", kQuarters, {{0.25f, "timescale 0"}, {0.25f, "mode unscaled"}, {0.25f, ""}},
+     {"0=Idle", "2:Zero", "3:Half"}, "Idle", 0.5f},
+    {"SwitchedBackToScaledFreezesAgain", kQuartersUnscaled,
+     {{0.25f, "timescale 0"}, {0.25f, "mode scaled"}, {0.25f, "timescale 1"}}, {"0=Idle", "1:Zero", "3:Half"}, "Idle",
+     0.5f},
+    {"SwitchedInAnEventHandlerTakesTheNewClockFromTheNextFrame", kQuarters,
+     {{0.25f, "timescale 0.5"}, {0.25f, ""}, {0.25f, ""}}, {"0=Idle", "1:Zero", "3:Half"}, "Idle", 0.625f,
+     {{"Zero", "mode unscaled"}}},
     {"PlayRestartsAtOnceAndFiresTimeZeroNextStep", kQuarters,
      {{0.25f, ""}, {0.25f, ""}, {0.25f, "play Idle"}, {0.25f, ""}},
      {"0=Idle", "1:Zero", "2:Half", "3=Idle", "3:Zero", "4:Half"}, "Idle", 0.5f},

@@ -275,6 +275,23 @@ TEST(AnimatorMessages, StateMessagesGoUpwardsEventsStayOnTheObject) {
   EXPECT_EQ(atActor, (Journal{"OnFSMStateExit", "OnEnterB"}));
 }
 
+// The mode set at run time belongs to the animator: a controller loaded afterwards, whatever
+// its own mode, does not take it back.
+TEST(AnimatorUpdateMode, TheRunTimeChoiceOutlivesAControllerChange) {
+  AnimWorld w;
+  Animator* a = w.Make(kFighter);
+  EXPECT_EQ(a->updateMode(), AnimatorUpdateMode::Scaled) << "the controller's until set";
+  a->SetUpdateMode(AnimatorUpdateMode::Unscaled);
+  nlohmann::json scaled = nlohmann::json::parse(kFighter);
+  scaled["updateMode"] = "scaled";
+  w.world.Get<AnimatorControllerLibrary>().Add("Animators/other", scaled);
+  a->SetController("Animators/other");
+  EXPECT_EQ(a->updateMode(), AnimatorUpdateMode::Unscaled);
+  w.world.SetTimeScale(0);
+  w.Frame(0.25f);
+  EXPECT_FLOAT_EQ(a->stateTime(), 0.25f);
+}
+
 // ---------------------------------------------------------------- templates
 
 TEST(AnimatorTemplate, RegisteredWithItsFields) {
