@@ -16,6 +16,7 @@
 #include "framework/helpers/game_helper.hpp"
 #include "tests/level/manager/level_scene_fixture.hpp"
 #include "ui/level/drop_panel.hpp"
+#include "ui/level/hud_panel.hpp"
 
 namespace {
 
@@ -116,19 +117,27 @@ TEST_F(EnemyTest, HealthPhasesShortenTheIntervalAndTheHitCountAndMoveToTheNextSk
   EXPECT_EQ(foe_->_curSkillIndex, 2);
 }
 
-TEST_F(EnemyTest, AttacksAfterItsIntervalOrAfterItsHitCount) {
+TEST_F(EnemyTest, AttacksAfterItsIntervalOrAfterItsHitCountWithItsChargeTip) {
   Start();
   UseKind("1101", "", "", "3", "4");
+  foe_->CreateHUDPanel();
   foe_->SetAIEnable(true);
   d_.Advance(2.9f);
   EXPECT_FALSE(foe_->isInCharge);
   d_.Advance(0.2f);
-  EXPECT_TRUE(foe_->isInCharge) << "the interval has passed";
+  ASSERT_TRUE(foe_->isInCharge) << "the interval has passed";
   EXPECT_LT(foe_->_updateAttackTime, 0.15f) << "its clock restarts with the attack";
+  ASSERT_TRUE(foe_->HUDPanelUp);
+  EXPECT_TRUE(foe_->HUDPanelUp->_chargeTipGo) << "the wind-up shows its tip";
 
-  foe_->OnCastSkill();  // its blow lands; the attack ends with its clip
-  d_.Frames(2);
-  ASSERT_FALSE(foe_->isInCharge);
+  // The attack runs its clip: the blow lands at its "OnHit", the attack ends with the clip.
+  const float blowAt = foe_->_enemyAnimControl->GetClipEventTime(foe_->curSkillTem->animTrigger, "OnHit");
+  ASSERT_GT(blowAt, 0);
+  d_.Advance(blowAt + 0.05f);
+  EXPECT_FALSE(foe_->isInCharge) << "the blow has landed";
+  EXPECT_NE(foe_->curSkillTem, nullptr) << "the attack runs on to the end of its clip";
+  d_.Advance(foe_->_curSkillTotalTime - blowAt);
+  ASSERT_EQ(foe_->curSkillTem, nullptr);
   for (int i = 0; i < 4; ++i) Blow(SkillType::Cut, 1);
   d_.Frames(1);
   EXPECT_TRUE(foe_->isInCharge) << "four hits provoke the next attack at once";
