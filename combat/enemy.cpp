@@ -31,7 +31,6 @@
 #include "level/trigger_param.hpp"
 #include "ui/level/drop_panel.hpp"
 #include "ui/level/hud_panel.hpp"
-#include "ui/level/keys_panel.hpp"
 
 namespace {
 
@@ -390,7 +389,7 @@ void Enemy::CreateDropPanel() {
   if (!canvas) return;
   const engine::Handle<engine::GameObject> anchor(_effectPosObj ? _effectPosObj.get() : gameObject());
   _DropPanel = PanelManager::Create<DropPanel>(DropPanel::kPath, canvas->transform(),
-                                               [&](DropPanel* made) { made->target = anchor; });
+                                               [&](DropPanel* made) { made->Tager = anchor; });
 }
 
 std::string Enemy::GetDropDoorKeyId() const {
@@ -496,16 +495,12 @@ void Enemy::EnemyEndDrop() {
     for (const engine::Handle<HUDPanel>& panel : {up, center, down})
       if (panel) panel->world().Destroy(panel->gameObject());
   };
+  // The carried key is part of the loot's roll, so a key alone still completes it.
   DropPanel* drops = _DropPanel.get();
-  if (drops && enemyTem)
-    drops->ShowEnemyDrop(Level(), enemyTem->dropTem, dropDone);
+  if (drops && enemyTem && enemyTem->dropTem)
+    drops->ShowEnemyDrop(Level(), *enemyTem->dropTem, dropDone, GetDropDoorKeyId());
   else
     dropDone();
-  if (const std::string key = GetDropDoorKeyId(); !key.empty() && drops) {
-    engine::Transform* keyBar = nullptr;
-    if (manager && manager->keysPanel) keyBar = manager->keysPanel->transform()->FindDeep("keybg");
-    drops->DropDoorKey(key, keyBar);
-  }
   if (manager && !manager->hasLevelUpEvent && !manager->hasDropEquipEvent)
     if (Player* hero = manager->player.get()) hero->CheckAround(false);
 

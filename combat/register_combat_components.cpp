@@ -2,9 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "combat/effects/particle_system_target.hpp"
 #include "combat/enemy_anim_control.hpp"
+#include "combat/move_handle.hpp"
 #include "combat/player_anim_control.hpp"
 #include "engine/scene/component_registry.hpp"
+#include "engine/scene/json_fields.hpp"
 
 namespace {
 
@@ -27,4 +30,11 @@ void RegisterRelay(engine::ComponentRegistry& registry, const char* typeName) {
 void RegisterCombatComponents(engine::ComponentRegistry& registry) {
   RegisterRelay<PlayerAnimControl>(registry, "PlayerAnimControl");
   RegisterRelay<EnemyAnimControl>(registry, "EnemyAnimControl");
+  registry.Register<MoveHandle>("MoveHandle");
+  registry.Register<ParticleSystemTarget>("ParticleSystemTarget", [](ParticleSystemTarget& pull, const nlohmann::json& fields) {
+    engine::ReadField(fields, "Speed", pull.Speed);
+    engine::ReadField(fields, "SpeedSmoothness", pull.SpeedSmoothness);
+    engine::ReadField(fields, "needFinishSound", pull.needFinishSound);
+    engine::ReadField(fields, "needFinishVibrate", pull.needFinishVibrate);
+  });
 }

@@ -19,3 +19,13 @@ std::optional<FaceDir> OppositeFaceDir(FaceDir dir) {
   }
   return std::nullopt;
 }
+
+std::string_view FaceDirName(FaceDir dir) {
+  switch (dir) {
+    case FaceDir::Up: return "Up";
+    case FaceDir::Down: return "Down";
+    case FaceDir::Left: return "Left";
+    case FaceDir::Right: return "Right";
+  }
+  return {};
+}

@@ -44,9 +44,9 @@ void LevelControl::LoadLevel(int level) {
   if (cameras) cameras->InitLevelCamera();
   manager->LoadLevel(level, false, PlayerEnterPosType::Record, true);
   if (cameras) cameras->ChangeMode(CameraMode::Normal);
-  if (TopPanel* top = TopPanel::Current(world())) {
-    top->SetStyle(TopPanel::Style::Map);
-    top->SetEnergyRecoveryShow(false);
+  if (TopPanel* top = TopPanel::Instance()) {
+    top->SetStyle(TopPanelStyle::Map);
+    top->SetIsUpdateEnergyRecovery(false);
   }
 
   const std::string key = "Analysis_" + std::to_string(level) + "_totalLoadTimes";

@@ -15,6 +15,7 @@
 #include "level/objects/treasure.hpp"
 #include "ui/level/keys_panel.hpp"
 #include "ui/level/mini_map_panel.hpp"
+#include "ui/level/move_choose_panel.hpp"
 #include "engine/world/world_json_fields.hpp"
 
 void RegisterLevelComponents(engine::ComponentRegistry& registry) {
@@ -34,6 +35,7 @@ void RegisterLevelComponents(engine::ComponentRegistry& registry) {
   registry.Register<GuardianLine>("GuardianLine");
   registry.Register<KeysPanel>("KeysPanel");
   registry.Register<MiniMapPanel>("MiniMapPanel");
+  registry.Register<MoveChoosePanel>("MoveChoosePanel");
   registry.Register<GradientImage>("GradientImage", [](GradientImage& bg, const nlohmann::json& fields) {
     const auto presets = fields.find("GradientArray");
     if (presets == fields.end() || !presets->is_array()) return;

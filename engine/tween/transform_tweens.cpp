@@ -19,6 +19,14 @@ TweenShape<Vec3> PunchShape(Vec3 amount, int vibrato, float elasticity) {
   };
 }
 
+// Each Euler angle the shorter way round.
+TweenShape<Vec3> ShortestEulerShape() {
+  return [](const Vec3& from, const Vec3& to, float, float eased) {
+    return Vec3{from.x + DeltaYaw(from.x, to.x) * eased, from.y + DeltaYaw(from.y, to.y) * eased,
+                from.z + DeltaYaw(from.z, to.z) * eased};
+  };
+}
+
 }  // namespace
 
 float DeltaYaw(float from, float to) {
@@ -67,6 +75,16 @@ TweenRef TweenYaw(Transform* transform, float yawDegrees, float seconds, YawPath
   if (path == YawPath::Shortest)
     shape = [](const float& from, const float& to, float, float eased) { return from + DeltaYaw(from, to) * eased; };
   return TweenPropertyShaped(transform, yaw, setYaw, yawDegrees, seconds, std::move(shape));
+}
+
+TweenRef TweenLocalRotate(Transform* transform, Vec3 eulerDegrees, float seconds) {
+  return TweenPropertyShaped(transform, &Transform::localEulerAngles, &Transform::SetLocalEulerAngles, eulerDegrees,
+                             seconds, ShortestEulerShape());
+}
+
+TweenRef TweenRotate(Transform* transform, Vec3 eulerDegrees, float seconds) {
+  return TweenPropertyShaped(transform, &Transform::eulerAngles, &Transform::SetEulerAngles, eulerDegrees, seconds,
+                             ShortestEulerShape());
 }
 
 TweenRef TweenPunchPosition(Transform* transform, Vec3 amount, float seconds, int vibrato, float elasticity) {

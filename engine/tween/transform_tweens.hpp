@@ -25,6 +25,11 @@ TweenRef TweenScale(Transform* transform, float to, float seconds);
 enum class YawPath { Shortest, AsGiven };
 TweenRef TweenYaw(Transform* transform, float yawDegrees, float seconds, YawPath path = YawPath::Shortest);
 
+// Rotation to Euler angles in degrees (x, y, z), each angle turning the shorter way round from
+// where it stands when the tween starts: local to the parent, or in the world.
+TweenRef TweenLocalRotate(Transform* transform, Vec3 eulerDegrees, float seconds);
+TweenRef TweenRotate(Transform* transform, Vec3 eulerDegrees, float seconds);
+
 // A shake that starts towards +amount and dies away onto the original value, exactly.
 // `vibrato`: swings over the duration; `elasticity` in [0, 1]: how far a swing goes past the
 // original value (1 as far as the punch, 0 not at all). Linear ease unless set otherwise.

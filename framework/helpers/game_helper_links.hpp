@@ -27,6 +27,9 @@ class LevelLink {
   // A counted experience gain raised the hero's level: the hero recomputes its stats and the
   // fight panel redraws the hero's health and separator lines.
   virtual void OnPlayerLevelUp() {}
+  // The hero now wears another item: it shows it, recomputes its stats and the fight panel
+  // redraws its health.
+  virtual void OnPlayerEquipChanged() {}
   // Heals the hero by `hp` within its health range; nothing while there is no hero.
   virtual void HealPlayer(int /*hp*/) {}
   // Flying experience will raise the level: the hero waits for the level-up panel instead of

@@ -113,6 +113,9 @@ class LevelManager : public Singleton<LevelManager> {
   // Ends what the manager still has waiting for the level in play (the load's and the entry's
   // steps, the pop-ins): the level is being left.
   void StopLevelSteps();
+  // Runs `call` after `seconds` of game time unless another level has been loaded by then (or
+  // the level's steps were stopped). Calls that outlive the hero's object run here.
+  void AfterForThisLevel(float seconds, std::function<void()> call);
   // Builds the level's objects from its checked file; false when a template is missing (the
   // level then stands unplayable, without a hero).
   bool ReloadScene(const LevelFile& level);
@@ -142,6 +145,9 @@ class LevelManager : public Singleton<LevelManager> {
   void PlayLevelBgm();
   static bool CheckLevelIsMain(int level);
   bool IsGuideLevel() const;
+  // The tutorial's next step by the saved tutorial state: for now only its log line, the
+  // tutorial script is not in yet.
+  void CheckLevelGuide();
 
   // Layers.
   void AddZRObjectToGroundLayer(int x, int y, ZRBaseObject* obj);
@@ -181,8 +187,6 @@ class LevelManager : public Singleton<LevelManager> {
   // The steps of a load that wait (the overlay, the hero's entry) carry the load's serial and
   // do nothing once a later load has begun.
   bool IsCurrentLoad(std::uint64_t serial) const { return serial == loadSerial_; }
-  // Runs `call` after `seconds` of game time unless another level has been loaded by then.
-  void AfterForThisLevel(float seconds, std::function<void()> call);
   std::optional<LevelFile> ReadLevel(int levelNo) const;
   void SendEntryAnalytics(int levelNo);
   void SendAnalytics(const std::string& eventName, const AnalyticsParameters& parameters = {});

@@ -13,6 +13,11 @@ void LevelManagerLink::OnPlayerLevelUp() {
   }
 }
 
+void LevelManagerLink::OnPlayerEquipChanged() {
+  if (!manager_.player) return;
+  if (FightPanel* fight = FightPanel::Current(manager_.world())) fight->UpdatePlayerHp(false);
+}
+
 void LevelManagerLink::HealPlayer(int hp) {
   if (Player* hero = manager_.player.get()) hero->SetHp(hero->Hp() + hp);
 }

@@ -10,6 +10,7 @@ class LevelManagerLink final : public LevelLink {
   explicit LevelManagerLink(LevelManager& manager) : manager_(manager) {}
 
   void OnPlayerLevelUp() override;
+  void OnPlayerEquipChanged() override;
   void HealPlayer(int hp) override;
   void SetHasLevelUpEvent() override;
   void RefreshKeys() override;

@@ -7,6 +7,7 @@
 #include "data/config/enemy_template.hpp"
 #include "data/config/game_setting.hpp"
 #include "data/config/level_info_template.hpp"
+#include "data/records/level_data.hpp"
 #include "data/records/player_data.hpp"
 #include "data/records/record_util.hpp"
 #include "engine/core/game_object.hpp"
@@ -117,6 +118,11 @@ void LevelManager::PlayLevelBgm() {
 bool LevelManager::CheckLevelIsMain(int level) { return LevelInfoTemplate::Tem(std::to_string(level)) != nullptr; }
 
 bool LevelManager::IsGuideLevel() const { return currentLevelId == GameSetting::Instance().firstLevelId; }
+
+void LevelManager::CheckLevelGuide() {
+  const LevelData* progress = RecordUtil::levelData();
+  world().log().Info("CheckLevelGuide curGuideState:" + std::to_string(progress ? progress->curGuideState : -1));
+}
 
 void LevelManager::SendAnalytics(const std::string& eventName, const AnalyticsParameters& parameters) {
   GameApplication* app = GameApplication::Instance();

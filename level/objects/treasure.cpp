@@ -71,7 +71,7 @@ void Treasure::CreateDropPanel() {
   if (!canvas) return;
   const engine::Handle<engine::GameObject> self(gameObject());
   _DropPanel = PanelManager::Create<DropPanel>(DropPanel::kPath, canvas->transform(),
-                                               [&](DropPanel* made) { made->target = self; });
+                                               [&](DropPanel* made) { made->Tager = self; });
 }
 
 void Treasure::Open() {

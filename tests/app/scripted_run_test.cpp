@@ -71,6 +71,22 @@ TEST_F(ScriptedRun, ANewPlayerBootsIntoTheTutorialLevel) {
   EXPECT_EQ(engine::OpenPrefStore(data / "prefs.sqlite", log)->GetInt("mapId"), 10000) << "saved at quit";
 }
 
+TEST_F(ScriptedRun, AFloorOnePlayerSeesTheLevelsTopBar) {
+  {
+    engine::Log log;
+    std::unique_ptr<engine::PrefStore> store = engine::OpenPrefStore(scratch.path() / "data1" / "prefs.sqlite", log);
+    for (const auto& [key, value] : {std::pair{"mapId", 10001}, {"gold", 120}, {"diamond", 35}, {"energy", 7}, {"level", 3}})
+      store->SetInt(key, value);
+  }
+  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/level_top_bar.txt";
+  ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "5"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(IsPng(out / "level_top_bar.png"));
+  EXPECT_TRUE(IsPng(out / "minimap_folded.png"));
+  engine::Log log;
+  EXPECT_EQ(engine::OpenPrefStore(data / "prefs.sqlite", log)->GetInt("gold"), 120) << "shown and kept";
+}
+
 TEST_F(ScriptedRun, TheSameScriptAndSeedGiveByteIdenticalPictures) {
   ProgramRun first = Run({"--offscreen", "OUT", "--script", kBootScript, "--seed", "11"});
   const fs::path firstOut = out;
@@ -128,6 +144,24 @@ TEST_F(ScriptedRun, APlayersStoreIsReadAsItHoldsAndKeptThroughTheRun) {
   EXPECT_TRUE(IsPng(out / "home.png"));
   engine::Log log;
   EXPECT_EQ(engine::OpenPrefStore(next / "prefs.sqlite", log)->GetInt("curGuideState"), 12);
+}
+
+TEST_F(ScriptedRun, TheFirstFloorsHeroWalksBySwipesThroughForksToAChestAndADoor) {
+  // The next run's folder, as a player who is on the first floor left it.
+  const fs::path next = scratch.path() / "data1";
+  {
+    engine::Log log;
+    engine::OpenPrefStore(next / "prefs.sqlite", log)->SetInt("mapId", 10001);
+  }
+  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/first_floor_walk.txt";
+  ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "5"});
+  ASSERT_EQ(data, next);
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* shot : {"walk_start", "walk_story", "walk_fork", "walk_chest", "walk_door"}) EXPECT_TRUE(IsPng(out / (std::string(shot) + ".png"))) << shot;
+  engine::Log log;
+  const std::unique_ptr<engine::PrefStore> store = engine::OpenPrefStore(next / "prefs.sqlite", log);
+  EXPECT_EQ(store->GetInt("lastGridPosX"), 2) << "the camp on the way saved the hero's cell";
+  EXPECT_EQ(store->GetInt("lastGridPosY"), 7);
 }
 
 TEST_F(ScriptedRun, AScriptThatCannotBeReadIsAnError) {

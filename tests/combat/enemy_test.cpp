@@ -23,7 +23,7 @@ namespace {
 using namespace level_scene_test;
 
 constexpr int kLevel = 10002;
-constexpr GridPos kFoe{2, 3};
+constexpr GridPos kFoe{4, 4};  // off the hero's neighbours: no fight starts by itself
 
 class EnemyTest : public LevelSceneTest {
  protected:
@@ -343,9 +343,7 @@ TEST_P(EnemyDeath, FallsHandsOverItsLootAndItsKeyAndLeavesARespawnRecordWhenItCo
   EXPECT_EQ(manager_->GetZRObjectFromGameLayer(kFoe.x, kFoe.y), nullptr) << "it leaves the game layer at once";
   ASSERT_TRUE(d_.Advance(3));
   EXPECT_FALSE(handle) << "gone after the slow motion and half a second";
-  ASSERT_TRUE(drops);
-  EXPECT_EQ(drops->shownEnemyDrop, kind->dropTem);
-  EXPECT_EQ(drops->droppedDoorKey, "02");
+  EXPECT_TRUE(RecordUtil::levelData()->HasDropedDoorKey("02")) << "the carried key is granted with the loot";
   EXPECT_TRUE(Logged("dieEffPrefabPath:Entities/Prefabs/effect/death/" + kind->model));
   ASSERT_EQ(manager_->needRebornEnemyList.size(), records + (GetParam().leavesRecord ? 1 : 0));
   if (GetParam().leavesRecord) {

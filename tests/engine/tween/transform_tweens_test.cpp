@@ -69,6 +69,59 @@ TEST_F(TransformTweensTest, YawKeepsPitchAndRoll) {
   EXPECT_NEAR(e.z, 10, 0.01f);
 }
 
+struct RotateCase {
+  const char* name;
+  Vec3 from, to;
+  Vec3 halfWay;  // Euler angles at half time, linear
+};
+
+// Both ends of a rotation tween, and the short way round for each angle on the way.
+TEST_F(TransformTweensTest, RotationsTurnEachAngleTheShortWay) {
+  const RotateCase cases[] = {
+      {"a quarter turn left", {0, 0, 0}, {0, -90, 0}, {0, -45, 0}},
+      {"across north", {0, 350, 0}, {0, 10, 0}, {0, 0, 0}},
+      {"a half turn", {0, 90, 0}, {0, 270, 0}, {0, 180, 0}},
+      {"two axes", {10, 0, 0}, {30, 60, 0}, {20, 30, 0}},
+  };
+  parent->transform()->SetEulerAngles({0, 90, 0});
+  for (bool local : {true, false}) {
+    for (const RotateCase& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.name << (local ? " (local)" : " (world)"));
+      const auto rotation = [&] { return local ? t->localRotation() : t->rotation(); };
+      if (local)
+        t->SetLocalEulerAngles(c.from);
+      else
+        t->SetEulerAngles(c.from);
+      (local ? TweenLocalRotate(t, c.to, 1.0f) : TweenRotate(t, c.to, 1.0f)).SetEase(Ease::Linear);
+      Frames(2, 0.25);
+      EXPECT_NEAR(Angle(rotation(), Quat::Euler(c.halfWay)), 0.0f, 0.05f);
+      Frames(3, 0.25);
+      EXPECT_NEAR(Angle(rotation(), Quat::Euler(c.to)), 0.0f, 0.05f);
+    }
+  }
+}
+
+TEST_F(TransformTweensTest, LocalRotationFollowsTheParentWorldRotationDoesNot) {
+  parent->transform()->SetEulerAngles({0, 90, 0});
+  t->SetLocalEulerAngles({0, 0, 0});
+  TweenLocalRotate(t, {0, 90, 0}, 0.3f);
+  Run(0.4);
+  EXPECT_NEAR(Angle(t->rotation(), Quat::Euler(0, 180, 0)), 0.0f, 0.05f) << "the parent's turn adds to it";
+  TweenRotate(t, {0, 45, 0}, 0.3f);
+  Run(0.4);
+  EXPECT_NEAR(Angle(t->rotation(), Quat::Euler(0, 45, 0)), 0.0f, 0.05f);
+  EXPECT_NEAR(Angle(t->localRotation(), Quat::Euler(0, -45, 0)), 0.0f, 0.05f);
+}
+
+TEST_F(TransformTweensTest, AZeroLengthRotationLandsAtTheNextFrameAndCompletes) {
+  t->SetLocalEulerAngles({0, 0, 0});
+  bool completed = false;
+  TweenLocalRotate(t, {0, 180, 0}, 0.0f).OnComplete([&] { completed = true; });
+  Frames(1);
+  EXPECT_TRUE(completed);
+  EXPECT_NEAR(Angle(t->localRotation(), Quat::Euler(0, 180, 0)), 0.0f, 0.05f);
+}
+
 TEST_F(TransformTweensTest, PunchShakesAndEndsExactlyOnTheOriginal) {
   for (int vibrato : {1, 4, 10}) {
     for (float elasticity : {0.0f, 0.5f, 1.0f}) {

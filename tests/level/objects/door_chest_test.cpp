@@ -19,8 +19,9 @@ constexpr GridPos kDoor{3, 2};
 constexpr GridPos kKeyChest{1, 2};
 constexpr GridPos kFreeChest{2, 1};
 
-// The hero at (2, 2) between a door needing key "02", a chest needing a treasure key and a chest
-// needing none; the enemy carrying "02" stands on the field.
+// Around (2, 2) a door needing key "02", a chest needing a treasure key and a chest needing
+// none; the enemy carrying "02" stands on the field, and the hero waits at a fork at (4, 3),
+// next to none of them, so that only the tests try them.
 nlohmann::json Source() {
   nlohmann::json objects = RoadField({0, 0}, {5, 4}, {}, {kDoor});
   objects.push_back({{"kind", "Door"}, {"template", "1_1_Door"}, {"cell", {kDoor.x, kDoor.y}}, {"tail", {{"needKeyId", "02"}}}});
@@ -30,7 +31,7 @@ nlohmann::json Source() {
                      {"tail", {{"dropId", "2"}, {"isNeedKey", 0}}}});
   objects.push_back({{"kind", "EnemySpawn"}, {"template", "1_1_Enemy"}, {"cell", {0, 4}},
                      {"tail", {{"minLevel", 1}, {"maxLevel", 1}, {"dropDoorKeyId", 2}}}});
-  return LevelSource({2, 2}, objects);
+  return LevelSource({4, 3}, objects);
 }
 
 class DoorChestTest : public LevelSceneTest {
