@@ -1,12 +1,17 @@
 #include "combat/player.hpp"
 
+#include <cmath>
+
+
 #include "combat/player_anim_control.hpp"
 #include "data/config/game_setting.hpp"
+#include "data/config/player_skill_template.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/core/world.hpp"
 #include "framework/audio/sample_sound_2d.hpp"
+#include "framework/helpers/game_helper.hpp"
 #include "framework/utils/qj_utils.hpp"
 #include "ui/level/move_choose_panel.hpp"
 
@@ -31,7 +36,10 @@ void Player::Awake() {
     RegisterMessage(name, [this, op = op](const engine::MessageArg&) { (this->*op)(); });
 }
 
-void Player::OnDestroy() { HideMoveChoosePanel(); }
+void Player::OnDestroy() {
+  HideMoveChoosePanel();
+  DestroyHUDPanel();
+}
 
 PlayerAnimControl* Player::animControl() const {
   if (PlayerAnimControl* known = _playerAnimControl.get()) return known;
@@ -40,6 +48,7 @@ PlayerAnimControl* Player::animControl() const {
 
 void Player::SetInLevelPanel() {
   inLevel_ = true;
+  CreateHUDPanel();
   engine::GameObject* canvas = world().Find("Canvas");
   engine::GameObject* found = canvas ? QJUtils::FindObject(canvas, kMoveChoosePanelName) : nullptr;
   _moveChoosePanel = found ? found->GetComponent<MoveChoosePanel>() : nullptr;
@@ -49,7 +58,6 @@ void Player::SetInLevelPanel() {
   }
   _moveChoosePanel->Hide();
   _moveChoosePanel->Tager = gameObject();
-  // The floating panels over the hero come with the fight display.
 }
 
 void Player::ShowEnterMapAction() {
@@ -75,4 +83,18 @@ void Player::playFightIdle() {}
 
 void Player::playIdle() {
   if (PlayerAnimControl* relay = animControl()) relay->SetTrigger("player_Idle");
+}
+
+int Player::getCounterDamage() const {
+  const PlayerSkillTemplate* counter = PlayerSkillTemplate::Tem("9999");
+  if (!counter) return 0;
+  const float damage =
+      _tempAtkBuffRatio * static_cast<float>(GameHelper::CaculateProperty(Level(), counter->atk_a, counter->atk_b));
+  return static_cast<int>(std::nearbyint(damage));  // the default rounding mode: halves to even
+}
+
+void Player::ForceEndFight() {
+  world().log().Info("forceEndFight");
+  if (PlayerAnimControl* relay = animControl()) relay->SetTrigger("endFight");
+  SampleSound2D::PlayEffect("PutIn");
 }

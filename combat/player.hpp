@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "combat/role.hpp"
+#include "framework/core/delegates.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
 #include "level/map_item_type.hpp"
@@ -115,6 +116,20 @@ class Player : public Role {
   // OnInjureExit: the hit or stun reaction is over; for now nothing.
   void OnInjureExit();
 
+  // ---- what the enemy calls
+  // The damage of a successful counter: the counter skill's attack at the hero's level, times
+  // the temporary attack factor, rounded half to even.
+  int getCounterDamage() const;
+  // The enemy of the fight died: for now nothing, the hero's chain is not in yet.
+  void OnEnemyDie() {}
+  // The beaten enemy's loot has all arrived: for now nothing.
+  void OnEnemyDropDone() {}
+  // The weapon is put away at the end of a won fight.
+  void ForceEndFight();
+  // The defeat: for now it only keeps the revive callback.
+  void PlayFailAnim(ED_Void rebornCallback) { pendingReborn_ = std::move(rebornCallback); }
+  float _tempAtkBuffRatio = 1;  // temporary attack factor from random events
+
   // The fight stance; for now nothing, the skills that hold it are not in yet.
   void playFightIdle();
   // The idle outside fights: for now only its trigger, through the relay.
@@ -151,4 +166,5 @@ class Player : public Role {
   bool inLevel_ = false;
   bool _isInInvincible = false;
   bool _isInCounter = false;
+  ED_Void pendingReborn_;
 };

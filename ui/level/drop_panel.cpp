@@ -36,6 +36,7 @@
 #include "level/split_list.hpp"
 #include "ui/level/drop_item.hpp"
 #include "ui/level/fight_panel.hpp"
+#include "ui/level/hud_panel.hpp"
 #include "ui/level/keys_panel.hpp"
 #include "ui/level/level_up_panel.hpp"
 #include "ui/level/receive_panel.hpp"
@@ -386,6 +387,8 @@ engine::Transform* DropPanel::HeroCenter() const {
   LevelManager* manager = LiveLevel(const_cast<DropPanel*>(this)->world());
   Player* hero = manager ? manager->player.get() : nullptr;
   if (!hero) return nullptr;
-  engine::GameObject* center = QJUtils::FindObjectByNameInAllChildren(hero->gameObject(), "HUDPanelCenter");
-  return center ? center->transform() : nullptr;
+  // The hero's centre overlay; its anchor while the overlays are not made.
+  if (HUDPanel* center = hero->HUDPanelCenter.get()) return center->transform();
+  engine::GameObject* anchor = QJUtils::FindObjectByName(hero->gameObject(), "HUDPosCenter");
+  return anchor ? anchor->transform() : nullptr;
 }

@@ -18,6 +18,8 @@ class FightPanel : public engine::Component {
   void ShowPlayerHp() { playerHpShown = true; }
   // Redraws the hero's bar (at once when immediately): nothing to draw yet.
   void UpdatePlayerHp(bool /*immediately*/) {}
+  // Redraws the enemy's bar of the fight: nothing to draw yet.
+  void UpdateEnemyHp(bool /*immediately*/) {}
   // Redraws the separator lines of the bar: nothing to draw yet.
   void RefreshPlayerHpLines() {}
 };
