@@ -1,5 +1,6 @@
 #include "combat/charge_tip.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/game_object.hpp"
@@ -39,8 +40,16 @@ void ChargeTip::InitUI(int skillType, float chargeTime, float counterStartTime) 
   _curTime = 0;
   _chargeTime = chargeTime;
   _updateCharge = true;
+  if (!(chargeTime > 0)) {
+    // No wind-up to show: the tip ends at its first frame.
+    _totalCounterTime = 0;
+    _counterTimePer = 1;
+    return;
+  }
 
-  _totalCounterTime = (chargeTime - counterStartTime) * 1.5f;
+  // A window opening before a third of the wind-up would mark a zone longer than the bar: the
+  // zone is kept on the bar.
+  _totalCounterTime = std::clamp((chargeTime - counterStartTime) * 1.5f, 0.0f, chargeTime);
   _counterTimePer = (chargeTime - _totalCounterTime) / chargeTime;
   engine::RectTransform* bar = _chargeProgress.get();
   engine::RectTransform* zone = _counterProgress.get();

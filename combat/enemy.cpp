@@ -302,6 +302,7 @@ void Enemy::OnCastSkill() {
 }
 
 void Enemy::OnBeHit(SkillType type, int damage, bool isCri) {
+  if (isDead) return;  // a blow still in flight when the enemy fell
   const GameSetting& tuning = GameSetting::Instance();
   if (GuideState() == 6) Invoke("guide attack", 0.3f, [this] { PlayAttack(); });
   int hurt = damage;

@@ -56,7 +56,9 @@ TEST_P(ChargeTipZone, MarksOneAndAHalfWindowsEndingAtTheBlow) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChargeTipZone,
                          ::testing::Values(ZoneCase{1.0f, 0.8f, 0.3f, 0.7f}, ZoneCase{1.2f, 0.9f, 0.45f, 0.625f},
-                                           ZoneCase{0.6f, 0.6f, 0.0f, 1.0f}),
+                                           ZoneCase{0.6f, 0.6f, 0.0f, 1.0f},
+                                           // a window from the start would be 1.5 wind-ups long
+                                           ZoneCase{1.0f, 0.0f, 1.0f, 0.0f}, ZoneCase{1.0f, 0.2f, 1.0f, 0.0f}),
                          [](const auto& p) { return "Case" + std::to_string(p.index); });
 
 TEST_F(ChargeTipTest, FillsWithGameTimeAndGoesAtTheBlowOnce) {
@@ -73,6 +75,17 @@ TEST_F(ChargeTipTest, FillsWithGameTimeAndGoesAtTheBlowOnce) {
   EXPECT_FALSE(handle);
   EXPECT_EQ(ended, 1);
   d_.Advance(0.5f);
+  EXPECT_EQ(ended, 1);
+}
+
+TEST_F(ChargeTipTest, AWindUpOfNoLengthEndsAtOnce) {
+  ASSERT_NE(tip_, nullptr);
+  int ended = 0;
+  tip_->onTipDestroy = [&] { ++ended; };
+  tip_->InitUI(1, 0.0f, 0.0f);
+  engine::Handle<engine::GameObject> handle(tipObject_);
+  d_.Frames(2);
+  EXPECT_FALSE(handle);
   EXPECT_EQ(ended, 1);
 }
 

@@ -356,6 +356,17 @@ TEST_P(EnemyDeath, FallsHandsOverItsLootAndItsKeyAndLeavesARespawnRecordWhenItCo
   EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
+TEST_F(EnemyTest, ABlowOnAFallenEnemyIsIgnored) {
+  Start();
+  foe_->OnBeHit(SkillType::Cut, 100000, false);
+  ASSERT_TRUE(foe_->isDead);
+  const int before = foe_->_checkBeHitTimes;
+  foe_->SetHp(10);
+  foe_->OnBeHit(SkillType::Cut, 5, false);
+  EXPECT_EQ(foe_->Hp(), 10);
+  EXPECT_EQ(foe_->_checkBeHitTimes, before);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, EnemyDeath, ::testing::Values(DeathCase{0, false}, DeathCase{30, true}),
                          [](const auto& p) { return "Reborn" + std::to_string(p.param.rebornTime); });
 
