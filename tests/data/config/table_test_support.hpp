@@ -40,6 +40,14 @@ class TableTest : public ::testing::Test {
   std::vector<std::string> requests_;
 };
 
+// The table texts come from `texts`, read at each lookup; a table it lacks reads as empty.
+inline void UseTableTexts(const std::map<std::string, std::string>& texts) {
+  ConfigManager::SetTextSource([&texts](std::string_view name) -> std::optional<std::string> {
+    auto it = texts.find(std::string(name));
+    return it == texts.end() ? std::string() : it->second;
+  });
+}
+
 // A row of `Row`'s table: the key, then each column empty unless named in `cells`.
 template <class Row>
 std::string RowText(std::string_view key,

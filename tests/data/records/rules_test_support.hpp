@@ -22,10 +22,7 @@
 class RulesTest : public RecordsTest {
  protected:
   RulesTest() {
-    ConfigManager::SetTextSource([this](std::string_view name) -> std::optional<std::string> {
-      auto it = texts_.find(std::string(name));
-      return it == texts_.end() ? std::string() : it->second;
-    });
+    UseTableTexts(texts_);
   }
 
   // A tuning record with one field changed, for the rules that read it.

@@ -30,10 +30,7 @@ class LevelScreenTest : public ::testing::Test {
  protected:
   LevelScreenTest() {
     GameSetting::SetInstance(GameSetting{});
-    ConfigManager::SetTextSource([this](std::string_view name) -> std::optional<std::string> {
-      auto it = texts_.find(std::string(name));
-      return it == texts_.end() ? std::string() : it->second;
-    });
+    UseTableTexts(texts_);
     RegisterGameComponents(world().Get<engine::ComponentRegistry>());
     canvas_ = world().CreateGameObject<engine::RectTransform>("Canvas");
     canvas_->AddComponent<engine::Canvas>();

@@ -35,10 +35,7 @@ class DrawItemTest : public ::testing::Test {
     texts_["ArmorTemplate"] = RowText<ArmorTemplate>("1005", {{"icon", "armor_05"}, {"rare", "2"}});
     texts_["ArmsTemplate"] = RowText<ArmsTemplate>("1001", {{"icon", "arms_01"}, {"rare", "0"}});
     texts_["PlayerSkillTemplate"] = RowText<PlayerSkillTemplate>("1024", {{"icon", "skill_1024"}, {"rare", "2"}});
-    ConfigManager::SetTextSource([this](std::string_view name) -> std::optional<std::string> {
-      auto it = texts_.find(std::string(name));
-      return it == texts_.end() ? std::string() : it->second;
-    });
+    UseTableTexts(texts_);
     RegisterGameComponents(world().Get<engine::ComponentRegistry>());
     canvas_ = world().CreateGameObject<engine::RectTransform>("Canvas");
     canvas_->AddComponent<engine::Canvas>();
