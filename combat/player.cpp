@@ -81,6 +81,12 @@ void Player::OnInjureExit() {}
 
 void Player::playFightIdle() {}
 
+void Player::OnClickInput() {}
+
+void Player::playDefenceSkill() {}
+
+void Player::playCounterSkill() {}
+
 void Player::playIdle() {
   if (PlayerAnimControl* relay = animControl()) relay->SetTrigger("player_Idle");
 }

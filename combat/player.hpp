@@ -130,7 +130,14 @@ class Player : public Role {
   void PlayFailAnim(ED_Void rebornCallback) { pendingReborn_ = std::move(rebornCallback); }
   float _tempAtkBuffRatio = 1;  // temporary attack factor from random events
 
-  // The fight stance; for now nothing, the skills that hold it are not in yet.
+  // ---- fight input
+  // A tap on the fight display: the next main skill, or a follow-up inside a skill's window.
+  void OnClickInput();
+  // A hold long enough: the defence skill.
+  void playDefenceSkill();
+  // A slide after a hold: the counter skill, raising the counter flag.
+  void playCounterSkill();
+  // The fight stance between attacks; also a release after a hold without a slide.
   void playFightIdle();
   // The idle outside fights: for now only its trigger, through the relay.
   void playIdle();
