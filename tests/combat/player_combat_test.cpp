@@ -138,6 +138,36 @@ TEST_F(PlayerCombatTest, AFollowUpListShorterThanTheSharedIndexContinuesTheMainC
   EXPECT_EQ(SkillsPlayed(), (std::vector<std::string>{"attack03"}));
 }
 
+struct BadChainCase {
+  std::string name;
+  std::vector<std::string> chain;
+  std::string stance;
+  const char* logged;
+};
+
+class PlayerBadChain : public PlayerCombatTest, public ::testing::WithParamInterface<BadChainCase> {};
+
+TEST_P(PlayerBadChain, ASkillTheTablesLackPlaysNothingAndSaysSo) {
+  const BadChainCase& c = GetParam();
+  StartDuel();
+  hero_->_mainSkillList = c.chain;
+  hero_->_releaseSkillId = c.stance;
+  hero_->playFightIdle();
+  hero_->OnClickInput();
+  d_.Advance(1);
+  EXPECT_TRUE(SkillsPlayed().empty());
+  EXPECT_TRUE(Logged(c.logged));
+  EXPECT_EQ(hero_->GetCurMainSkillIndex(), 0) << "the chain waits at its start";
+  EXPECT_EQ(Take(SkillType::Cut, 10), 10) << "without a stance a blow counts as it comes";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlayerBadChain,
+    ::testing::Values(BadChainCase{"EmptyChain", {}, "1011", "no main skill at 0"},
+                      BadChainCase{"UnknownSkill", {"no_such_skill"}, "1011", "skill no_such_skill is not in the skill table"},
+                      BadChainCase{"UnknownStance", {}, "no_such_stance", "skill no_such_stance is not in the skill table"}),
+    [](const auto& p) { return p.param.name; });
+
 TEST_F(PlayerCombatTest, DefenceAndCounterOnlyWhileAFightIsOn) {
   StartDuel();
   FightManager::Instance()->isInFighting = false;
@@ -379,6 +409,33 @@ TEST_F(PlayerCombatTest, BothFallingOpenOneFailureScreenWithTheEnemysRevive) {
   d_.Advance(1);
   EXPECT_EQ(ObjectAt<Enemy>(kFoe), nullptr) << "the fallen enemy leaves with its loot";
 }
+
+struct DropDoneCase {
+  std::string name;
+  bool equip, levelUp;
+  int levelUpPanels;
+};
+
+class PlayerDropDone : public PlayerCombatTest, public ::testing::WithParamInterface<DropDoneCase> {};
+
+TEST_P(PlayerDropDone, TheLevelUpPanelOnlyWhenBothEventsWaitAndBothAreSpent) {
+  const DropDoneCase& c = GetParam();
+  StartDuel();
+  manager_->hasDropEquipEvent = c.equip;
+  manager_->hasLevelUpEvent = c.levelUp;
+  hero_->OnEnemyDropDone();
+  int panels = 0;
+  for (engine::Transform* child : d_.world().Find("Canvas")->transform()->children())
+    if (child->gameObject()->name() == "LevelUpPanel" && child->gameObject()->alive()) ++panels;
+  EXPECT_EQ(panels, c.levelUpPanels);
+  EXPECT_FALSE(manager_->hasDropEquipEvent);
+  EXPECT_FALSE(manager_->hasLevelUpEvent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlayerDropDone,
+                         ::testing::Values(DropDoneCase{"Both", true, true, 1}, DropDoneCase{"EquipOnly", true, false, 0},
+                                           DropDoneCase{"LevelUpOnly", false, true, 0}),
+                         [](const auto& p) { return p.param.name; });
 
 struct StatsCase {
   std::string name;
