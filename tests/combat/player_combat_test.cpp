@@ -14,6 +14,7 @@
 #include "data/config/game_setting.hpp"
 #include "framework/core/listener_manager.hpp"
 #include "framework/core/listener_type.hpp"
+#include "framework/helpers/game_helper_links.hpp"
 #include "tests/combat/duel_fixture.hpp"
 #include "ui/level/fail_panel.hpp"
 
@@ -484,6 +485,15 @@ TEST_F(PlayerCombatTest, TheWornItemsShowOnTheModel) {
   for (engine::Transform* sword : model->Find("sword")->children())
     EXPECT_EQ(sword->gameObject()->activeSelf(), sword->gameObject()->name() == "Sword02");
   EXPECT_TRUE(model->Find("body/Armor/Armor01")->gameObject()->activeSelf()) << "an unknown item keeps the look";
+}
+
+TEST_F(PlayerCombatTest, AChangeOfWornItemReachesTheLevelsHero) {
+  StartDuel();
+  RecordUtil::SetCurEquip(EquipType::Arms, "1003");
+  const int atk = hero_->Atk();
+  GameHelperLinks::Level().OnPlayerEquipChanged();
+  EXPECT_TRUE(hero_->_modelTrans->Find("sword/Sword03")->gameObject()->activeSelf());
+  EXPECT_GT(hero_->Atk(), atk);
 }
 
 TEST_F(PlayerCombatTest, TheDisplayHeroLoopsItsChainUntilTheModeIsCleared) {
