@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "combat/anim_control.hpp"
+#include "combat/damage_ratio.hpp"
 #include "combat/player_anim_control.hpp"
 #include "data/config/level_info_template.hpp"
 #include "data/config/player_skill_template.hpp"
@@ -168,6 +169,23 @@ INSTANTIATE_TEST_SUITE_P(
                       BadChainCase{"UnknownSkill", {"no_such_skill"}, "1011", "skill no_such_skill is not in the skill table"},
                       BadChainCase{"UnknownStance", {}, "no_such_stance", "skill no_such_stance is not in the skill table"}),
     [](const auto& p) { return p.param.name; });
+
+TEST_F(PlayerCombatTest, ABlowIsCriticalBelowTheHerosChanceAndStopsTheModelBriefly) {
+  StartDuel();
+  hero_->SetCri(50);
+  SetStance("1001", SkillState::Normal);
+  const auto blow = [&](float roll) {
+    d_.world().random().Script({roll});
+    const int before = foe_->Hp();
+    hero_->OnCastSkill();
+    return before - foe_->Hp();
+  };
+  const int plain = blow(0.6f);  // 60 of 100: above the chance
+  EXPECT_TRUE(hero_->animControl()->isStopped()) << "the hit-stop of a landed blow";
+  const int critical = blow(0.4f);
+  ASSERT_GT(plain, 0);
+  EXPECT_EQ(critical, ApplyDamageRatio(plain, GameSetting::Instance().criDamageRatio));
+}
 
 TEST_F(PlayerCombatTest, DefenceAndCounterOnlyWhileAFightIsOn) {
   StartDuel();
