@@ -231,8 +231,8 @@ class Player : public Role {
   bool RunPassLevel(const Road& road);
   // The departure: the effect where the hero stands, then the hero's object goes.
   void Depart(bool withSound);
-  // The random event's level-up: its effect on the hero and the level-up panel; the
-  // look-around once the panel closes.
+  // A level-up waiting (the random event's, or a beaten enemy's loot): its effect on the hero
+  // and the level-up panel; the look-around once the panel closes.
   void ShowLevelUp();
 
   // Each frame of the level: the counter flag's age and the chain's cooldown.
