@@ -15,7 +15,7 @@ constexpr const char* kLookAgainInvoke = "look again";
 }  // namespace
 
 void FightManager::Init() {
-  isInFight = false;
+  isInFighting = false;
   isInTreasure = false;
   playerInFight = {};
   enemyInFight = {};
@@ -24,8 +24,8 @@ void FightManager::Init() {
 }
 
 void FightManager::OnEnterFight(Player* player, Enemy* enemy) {
-  if (isInFight || !player || !enemy) return;
-  isInFight = true;
+  if (isInFighting || !player || !enemy) return;
+  isInFighting = true;
   playerInFight = player;
   enemyInFight = enemy;
   player->enableMoveHandle = false;
@@ -44,7 +44,7 @@ void FightManager::WinStandInFight() {
 }
 
 void FightManager::OnExitFight() {
-  isInFight = false;
+  isInFighting = false;
   CancelInvoke(kStandInFightInvoke);
 }
 

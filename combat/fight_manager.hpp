@@ -18,7 +18,7 @@ class FightManager : public Singleton<FightManager> {
   static constexpr float kStandInFightSeconds = 1.0f;
   static constexpr float kLookAgainDelay = 0.5f;  // after an opening
 
-  bool isInFight = false;
+  bool isInFighting = false;
   bool isInTreasure = false;
   engine::Handle<Player> playerInFight;
   engine::Handle<Enemy> enemyInFight;

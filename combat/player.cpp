@@ -21,6 +21,9 @@ void Player::Awake() {
   SetBaseMoveSpd();
   if (engine::Transform* anchor = transform()->Find("Effect_Pos")) _effectPosObj = anchor->gameObject();
   _modelTrans = transform()->Find("Swordsman");
+  if (engine::Transform* buff = transform()->Find("player_attatkUp")) _tempAtkBuffEffectGo = buff->gameObject();
+  SetTempAtkBuffRatio(_tempAtkBuffRatio);
+  ReadSkillSet();
   using Handler = void (Player::*)();
   for (const auto& [name, op] : {std::pair<const char*, Handler>{"OnPlayAttackSound", &Player::OnPlayAttackSound},
                                  {"OnCastSkill", &Player::OnCastSkill},
@@ -35,6 +38,8 @@ void Player::Awake() {
                                  {"OnInjureExit", &Player::OnInjureExit}})
     RegisterMessage(name, [this, op = op](const engine::MessageArg&) { (this->*op)(); });
 }
+
+void Player::Start() { RefreshAllEquipShow(); }
 
 void Player::OnDestroy() {
   HideMoveChoosePanel();
@@ -71,30 +76,4 @@ void Player::HideMoveChoosePanel() {
 
 void Player::OnPlayAttackSound() { SampleSound2D::PlayEffect("Swing"); }
 
-void Player::OnCastSkill() {}
 
-void Player::OnDeriveEnter() {}
-
-void Player::OnDeriveExit() {}
-
-void Player::OnInjureExit() {}
-
-void Player::playFightIdle() {}
-
-void Player::playIdle() {
-  if (PlayerAnimControl* relay = animControl()) relay->SetTrigger("player_Idle");
-}
-
-int Player::getCounterDamage() const {
-  const PlayerSkillTemplate* counter = PlayerSkillTemplate::Tem("9999");
-  if (!counter) return 0;
-  const float damage =
-      _tempAtkBuffRatio * static_cast<float>(GameHelper::CaculateProperty(Level(), counter->atk_a, counter->atk_b));
-  return static_cast<int>(std::nearbyint(damage));  // the default rounding mode: halves to even
-}
-
-void Player::ForceEndFight() {
-  world().log().Info("forceEndFight");
-  if (PlayerAnimControl* relay = animControl()) relay->SetTrigger("endFight");
-  SampleSound2D::PlayEffect("PutIn");
-}

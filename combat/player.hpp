@@ -6,9 +6,11 @@
 // Its model's relay (PlayerAnimControl) sends the clip events up to the handlers registered
 // here, under the names in the comments.
 #include <map>
+#include <string>
 #include <vector>
 
 #include "combat/role.hpp"
+#include "data/records/equip_type.hpp"
 #include "framework/core/delegates.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
@@ -20,12 +22,18 @@ class Transform;
 }  // namespace engine
 
 class Door;
+class FailPanel;
+class LevelManager;
 class MoveChoosePanel;
 class PlayerAnimControl;
 class Road;
+struct PlayerSkillTemplate;
 
 // The hero's condition; movement does not read it, the combat rules do.
 enum class PlayerState { Normal = 0, Injure = 1, Dead = 2 };
+// The combo phase: no skill of the chain, a skill before its follow-up window, the window open,
+// and the finished chain (passed through and reset to None at once).
+enum class SkillState { None = 0, Normal = 1, Derive = 2, Over = 3 };
 
 class Player : public Role {
  public:
@@ -37,8 +45,11 @@ class Player : public Role {
   static constexpr float kDepartureDelay = 0.2f;    // transport: the next level loads
   static constexpr float kGuideLeaveDelay = 1.0f;   // the tutorial's exit: the next level loads
 
+  static constexpr const char* kDefenceSkillId = "1005";
+  static constexpr const char* kCounterSkillId = "9999";
+  static constexpr float kCounterFlagSeconds = 1.0f;  // the counter flag drops by itself after this
+
   engine::Handle<PlayerAnimControl> _playerAnimControl;
-  PlayerState _curPlayerState = PlayerState::Normal;
   bool enableMoveHandle = false;  // swipes may move the hero
   bool isMoving = false;          // a step is under way
   float _moveSpd = 3;             // cells per second
@@ -50,9 +61,32 @@ class Player : public Role {
   engine::Handle<engine::Transform> _modelTrans;     // the direct child "Swordsman"
   std::map<FaceDir, engine::Handle<ZRBaseObject>> _groundObjDict;  // neighbours, ground layer
   std::map<FaceDir, engine::Handle<ZRBaseObject>> _gameObjDict;    // neighbours, game layer
-  bool _enableInput = false;  // fight taps are accepted
+
+  // ---- combat
+  bool _enableInput = false;     // fight taps are accepted
+  int _curMainSkillIndex = 0;    // the next main skill; -1 once the chain is used up
+  int _curDeriveSkillIndex = 0;  // the next follow-up; -1 once the follow-up list is used up
+  std::vector<std::string> _mainSkillList;  // at most four, one per slot of the chain display
+  std::vector<std::string> _deriveASkillList;  // follow-ups of main skills 1, 2 and 3
+  std::vector<std::string> _deriveBSkillList;
+  std::vector<std::string> _deriveCSkillList;
+  std::string _releaseSkillId;  // the fight stance between attacks
+  const PlayerSkillTemplate* curSkillTem = nullptr;  // the skill being played
+  engine::Handle<engine::GameObject> _injureEffGo;  // the stars over the stunned hero
+  PlayerState _curPlayerState = PlayerState::Normal;
+  SkillState _curSkillState = SkillState::None;
+  bool _isDeriveEnable = true;       // this skill may still branch into a follow-up
+  bool _hasClickInOneSkill = false;  // this skill has taken its tap
+  bool _updateCombatCD = false;      // the cooldown after a finished chain runs
+  float _inCombatCDTime = 0;
+  float _tempAtkBuffRatio = 1;  // temporary attack factor from random events
+  engine::Handle<engine::GameObject> _tempAtkBuffEffectGo;  // the direct child "player_attatkUp"
+  bool isAutoAttackMode = false;  // the display hero plays its chain by itself
 
   PlayerState getCurState() const { return _curPlayerState; }
+  SkillState getCurSkillState() const { return _curSkillState; }
+  int GetCurMainSkillIndex() const { return _curMainSkillIndex; }
+  float inCounterTime() const { return _inCounterTime; }
 
   // Binds the hero to the level's interface: the direction chooser "MoveChoosePanel" below
   // "Canvas", hidden and following the hero.
@@ -96,11 +130,11 @@ class Player : public Role {
   // ---- clip events of the hero's model
   // OnPlayAttackSound: the swing of a blow is heard.
   void OnPlayAttackSound();
-  // OnCastSkill: the blow lands; for now nothing, the hero's skills are not in yet.
+  // OnCastSkill: the blow of the current skill lands on the enemy of the fight, if any.
   void OnCastSkill();
-  // OnDeriveEnter: a follow-up may be chained from here; for now nothing.
+  // OnDeriveEnter: the follow-up window opens; an early tap chains the next main skill here.
   void OnDeriveEnter();
-  // OnDeriveExit: the skill is over; for now nothing.
+  // OnDeriveExit: the window closes; without a new skill the chain is finished.
   void OnDeriveExit();
   // OnInvincibleEnter / OnInvincibleExit: hits are ignored in between.
   void OnInvincibleEnter() { _isInInvincible = true; }
@@ -113,30 +147,68 @@ class Player : public Role {
   void OnReadyFightExit() { playFightIdle(); }
   // OnEndFightExit: the weapon is put away, the idle follows.
   void OnEndFightExit() { playIdle(); }
-  // OnInjureExit: the hit or stun reaction is over; for now nothing.
+  // OnInjureExit: the hit or stun reaction is over: the stance again, or the defeat.
   void OnInjureExit();
 
   // ---- what the enemy calls
+  void OnBeHit(SkillType type, int damage, bool isCri) override;
   // The damage of a successful counter: the counter skill's attack at the hero's level, times
   // the temporary attack factor, rounded half to even.
   int getCounterDamage() const;
-  // The enemy of the fight died: for now nothing, the hero's chain is not in yet.
-  void OnEnemyDie() {}
-  // The beaten enemy's loot has all arrived: for now nothing.
-  void OnEnemyDropDone() {}
+  // The enemy of the fight died: the chain stops, input off, the kill counted.
+  void OnEnemyDie();
+  // The beaten enemy's loot has all arrived: the level-up panel or the look-around, as waiting.
+  void OnEnemyDropDone();
   // The weapon is put away at the end of a won fight.
   void ForceEndFight();
-  // The defeat: for now it only keeps the revive callback.
-  void PlayFailAnim(ED_Void rebornCallback) { pendingReborn_ = std::move(rebornCallback); }
-  float _tempAtkBuffRatio = 1;  // temporary attack factor from random events
+  // The defeat: the fail state, the dead camera, the focus light and the failure panel. One
+  // panel per fall: a later call only hands its revive callback (if any) to the open panel.
+  void PlayFailAnim(ED_Void rebornCallback);
 
-  // The fight stance; for now nothing, the skills that hold it are not in yet.
+  // ---- damage, stats and looks
+  // The current skill's blow: (attack + the skill's attack at its owned level) times the
+  // temporary factor, rounded half to even.
+  int getBaseDamage() const;
+  // The temporary attack factor, at least 0.1; the attack-up effect shows above 1.
+  void SetTempAtkBuffRatio(float ratio);
+  // The hit reaction by the relation of the current skill to the attack's type.
+  void CheckHurtAction(SkillType type);
+  // Hit points 0: the slow fall, then the defeat.
+  void PlayerDead();
+  // The failure panel's revive: full health, the stance, the fight or the level's music again.
+  void Reborn();
+  // Hit points, attack and critical chance from the record's level and the worn items; heals fully.
+  void CaculatePlayerProperty();
+  // Shows the worn item of each slot on the model, then recomputes the stats.
+  void RefreshAllEquipShow();
+  void RefreshEquipShow(EquipType type, const std::string& equipId);
+  // Plays a state of the model by name (the display screens' jumps).
+  void PlayAnim(const std::string& animName);
+  // The next main skill of the chain.
+  void PlayMainSkill();
+  // The follow-up of the main skill just played.
+  void PlayDeriveSkill();
+  // Input on, the chain and the condition back to their start; a pending hit-stop ends.
+  void ResetState();
+  // The hero is falling or fallen: hit points gone and no revive yet.
+  bool isDying() const { return _dying || _curPlayerState == PlayerState::Dead; }
+
+  // ---- fight input
+  // A tap on the fight display: the next main skill, or a follow-up inside a skill's window.
+  void OnClickInput();
+  // A hold long enough: the defence skill.
+  void playDefenceSkill();
+  // A slide after a hold: the counter skill, raising the counter flag.
+  void playCounterSkill();
+  // The fight stance between attacks; also a release after a hold without a slide.
   void playFightIdle();
-  // The idle outside fights: for now only its trigger, through the relay.
+  // The idle outside fights: the chain back to its start, input off.
   void playIdle();
 
  protected:
   void Awake() override;
+  // The first frame: the worn items shown and the stats computed.
+  void Start() override;
   void Update() override;
   void OnDestroy() override;
 
@@ -159,12 +231,31 @@ class Player : public Role {
   bool RunPassLevel(const Road& road);
   // The departure: the effect where the hero stands, then the hero's object goes.
   void Depart(bool withSound);
-  // The random event's level-up: its effect on the hero and the level-up panel; the
-  // look-around once the panel closes.
+  // A level-up waiting (the random event's, or a beaten enemy's loot): its effect on the hero
+  // and the level-up panel; the look-around once the panel closes.
   void ShowLevelUp();
 
+  // Each frame of the level: the counter flag's age and the chain's cooldown.
+  void UpdateCombat(float dt);
+  // The chain, the follow-up lists and the stance from the player record.
+  void ReadSkillSet();
+  // Sets the skill of that id as the current one and plays its trigger (and sound); false
+  // (with an error line) when the table lacks it.
+  bool PlaySkill(const std::string& skillId, bool withSound);
+  void PutWeaponAway();
+  // Defence and counter: a fight is on, the hero stands and neither invincible nor countering.
+  bool CanGuard() const;
+  // One step of the walk towards _moveEndPos; the arrival ends the move.
+  void StepTowardsEnd(LevelManager* level);
+  void DestroyStars();
+  void ShowDefeat() { PlayFailAnim({}); }
+  // Effect `path` at the "Effect_Pos" anchor, and the model's punch unless it is tweening.
+  void ShowHitFeedback(const char* effectPath, engine::Vec3 punch, float seconds);
   bool inLevel_ = false;
   bool _isInInvincible = false;
   bool _isInCounter = false;
-  ED_Void pendingReborn_;
+  float _inCounterTime = 0;  // the counter flag's age in seconds
+  bool _dying = false;              // hit points gone, the slow fall under way
+  bool _defeatWaitsForClip = false;  // the fatal hit came during a stun: its clip's end shows the defeat
+  engine::Handle<FailPanel> _failPanel;  // the failure panel of this fall
 };

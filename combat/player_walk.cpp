@@ -56,9 +56,13 @@ void Player::StartRunning() {
 }
 
 void Player::Update() {
-  if (!isMoving) return;
   LevelManager* level = LevelManager::Instance();
   if (level && level->isPause) return;
+  if (isMoving) StepTowardsEnd(level);
+  UpdateCombat(world().time().deltaTime);
+}
+
+void Player::StepTowardsEnd(LevelManager* level) {
   // A swipe during a step starts the next one from the cell being left.
   enableMoveHandle = true;
   engine::Transform* t = transform();

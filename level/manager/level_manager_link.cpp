@@ -6,7 +6,9 @@
 #include "ui/level/keys_panel.hpp"
 
 void LevelManagerLink::OnPlayerLevelUp() {
-  if (!manager_.player) return;
+  Player* hero = manager_.player.get();
+  if (!hero) return;
+  hero->CaculatePlayerProperty();
   if (FightPanel* fight = FightPanel::Current(manager_.world())) {
     fight->UpdatePlayerHp(true);
     fight->RefreshPlayerHpLines();
@@ -14,7 +16,9 @@ void LevelManagerLink::OnPlayerLevelUp() {
 }
 
 void LevelManagerLink::OnPlayerEquipChanged() {
-  if (!manager_.player) return;
+  Player* hero = manager_.player.get();
+  if (!hero) return;
+  hero->RefreshAllEquipShow();  // the worn items on the model, then the stats
   if (FightPanel* fight = FightPanel::Current(manager_.world())) fight->UpdatePlayerHp(false);
 }
 

@@ -48,7 +48,7 @@ TEST_P(LookAroundOrder, TheLastNeighbourMetDecidesAndAStartedFightEndsTheLook) {
   });
   d_.Frames(1);
   Enemy* foe = ObjectAt<Enemy>(kAbove);
-  EXPECT_EQ(Fights().isInFight, c.fights);
+  EXPECT_EQ(Fights().isInFighting, c.fights);
   if (c.fights) {
     EXPECT_EQ(Fights().enemyInFight.get(), foe);
   }
@@ -75,10 +75,10 @@ class LookAroundTest : public HeroWalkTest {};
 
 TEST_F(LookAroundTest, AfterTheFightTheHeroLooksAgainAndGoesOn) {
   Play(kHero, CrossRoad(nlohmann::json::array({EnemyAt(kAbove)})));
-  ASSERT_TRUE(Fights().isInFight);
+  ASSERT_TRUE(Fights().isInFighting);
   EXPECT_FALSE(Hero()->enableMoveHandle);
   Walk(FightManager::kStandInFightSeconds + 0.1f);
-  EXPECT_FALSE(Fights().isInFight);
+  EXPECT_FALSE(Fights().isInFighting);
   EXPECT_EQ(manager_->GetZRObjectFromGameLayer(kAbove.x, kAbove.y), nullptr);
   EXPECT_EQ(Arrows(), (std::vector<std::string>{"Left", "Right"}));
 }

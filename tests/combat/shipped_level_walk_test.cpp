@@ -32,7 +32,7 @@ TEST_F(ShippedLevelWalk, TheFirstFloorWalksFromItsStartThroughTheForkToTheFreeCh
   Walk(StoryPanel::kDeafSeconds + 0.1f);
   ASSERT_TRUE(d_.Click("Canvas/StoryPanel"));
   // On to the enemy guarding the fork, then the fork itself once the fight is over.
-  ASSERT_TRUE(d_.RunUntil([&] { return Fights().isInFight; }, 5));
+  ASSERT_TRUE(d_.RunUntil([&] { return Fights().isInFighting; }, 5));
   EXPECT_EQ(HeroCell(), (GridPos{4, 3}));
   ASSERT_TRUE(d_.RunUntil([&] { return Waiting(); }, 5));
   EXPECT_EQ(HeroCell(), (GridPos{4, 3}));
