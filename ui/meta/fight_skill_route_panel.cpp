@@ -57,7 +57,7 @@ void ShowInCell(engine::GameObject* slot, const std::string& id) {
 }  // namespace
 
 void FightSkillRoutePanel::InitUI() {
-  _skillBranchA = QJUtils::FindObject(gameObject(), "Skill/branch01");
+  if (engine::Transform* branch = transform()->Find("Skill/branch01")) _skillBranchA = branch->gameObject();
   if (engine::Transform* idle = transform()->Find("Skill_S")) _skillIdle = idle->gameObject();
   engine::Handle<engine::Transform>* bars[] = {&_skillBranchA_01_02, &_skillBranchA_02_03, &_skillBranchA_03_04};
   for (int i = 0; i < 3; ++i)
