@@ -1,12 +1,10 @@
 #include "combat/enemy.hpp"
 
-#include <charconv>
-#include <string_view>
-
 #include "combat/damage_ratio.hpp"
 #include "combat/enemy_anim_control.hpp"
 #include "combat/fight_manager.hpp"
 #include "combat/player.hpp"
+#include "data/config/cell_reader.hpp"
 #include "data/config/enemy_prop_template.hpp"
 #include "data/config/enemy_skill_template.hpp"
 #include "data/config/enemy_template.hpp"
@@ -28,7 +26,6 @@
 #include "level/face_dir.hpp"
 #include "level/manager/level_manager.hpp"
 #include "level/split_list.hpp"
-#include "level/trigger_param.hpp"
 #include "ui/level/drop_panel.hpp"
 #include "ui/level/hud_panel.hpp"
 
@@ -38,12 +35,6 @@ constexpr const char* kEffectFolder = "Entities/Prefabs/effect/";
 constexpr int kTutorialEnemyLevel = 9000;  // rows above it are the tutorial's dummies
 constexpr int kStunHits = 3;
 constexpr float kStunSeconds = 3;
-
-float ParseFloat(std::string_view text, float fallback) {
-  float value = fallback;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size() ? value : fallback;
-}
 
 Player* LevelHero() {
   LevelManager* manager = LevelManager::Instance();
@@ -94,7 +85,8 @@ void Enemy::SetUpFromTable() {
   const LevelManager* manager = LevelManager::Instance();
   const std::vector<std::string>* keys = nullptr;
   if (manager)
-    if (auto found = manager->enemyLevelDict.find(Level()); found != manager->enemyLevelDict.end()) keys = &found->second;
+    if (auto found = manager->enemyLevelDict.find(Level()); found != manager->enemyLevelDict.end())
+      keys = &found->second;
   if (fixLevel > 0) SetLevel(fixLevel);
   if (keys && !keys->empty()) enemyTem = EnemyTemplate::Tem(KestoUtils::RandomList(*keys));
   if (!enemyTem) {
@@ -133,8 +125,8 @@ void Enemy::ApplyTemplate(const EnemyTemplate& row) {
   _atkIntervalParams = SplitList(row.atkInterval);
   _checkHpParams = SplitList(row.Hplevels);
   _checkHitParams = SplitList(row.beHits);
-  _curAttackInterval = ParseFloat(_atkIntervalParams.front(), 3);
-  _curCheckHit = ParseTriggerInt(_checkHitParams.front()).value_or(4);
+  _curAttackInterval = ReadReal(_atkIntervalParams.front()).value_or(3);
+  _curCheckHit = ReadInteger(_checkHitParams.front()).value_or(4);
 
   if (engine::Transform* miniKey = transform()->Find("MiniKey")) {
     const bool carries = !GetDropDoorKeyId().empty();
@@ -176,12 +168,13 @@ void Enemy::UpdateAttackLogic(float dt) {
 
   // One health phase at most a frame; phases only go forward.
   if (_AIIndex < static_cast<int>(_checkHpParams.size())) {
-    const float percent = ParseFloat(_checkHpParams[static_cast<std::size_t>(_AIIndex)], 0);
+    const float percent = ReadReal(_checkHpParams[static_cast<std::size_t>(_AIIndex)]).value_or(0);
     if (percent * static_cast<float>(MaxHp()) * 0.01f > static_cast<float>(Hp())) {
       ++_AIIndex;
       const auto index = static_cast<std::size_t>(_AIIndex);
-      if (index < _atkIntervalParams.size()) _curAttackInterval = ParseFloat(_atkIntervalParams[index], _curAttackInterval);
-      if (index < _checkHitParams.size()) _curCheckHit = ParseTriggerInt(_checkHitParams[index]).value_or(_curCheckHit);
+      if (index < _atkIntervalParams.size())
+        _curAttackInterval = ReadReal(_atkIntervalParams[index]).value_or(_curAttackInterval);
+      if (index < _checkHitParams.size()) _curCheckHit = ReadInteger(_checkHitParams[index]).value_or(_curCheckHit);
       _curSkillIndex = _AIIndex;
     }
   }
