@@ -167,6 +167,24 @@ TEST_F(ScriptedRun, TheFirstFloorsHeroWalksAndFightsThroughForksToAChestAndADoor
   EXPECT_EQ(store->GetInt("energy"), 40 - 3 - 1) << "one energy for each fight and for the chest";
 }
 
+TEST_F(ScriptedRun, TheFirstFightIsWonByTapsWithADefenceAndACounter) {
+  const fs::path next = scratch.path() / "data1";
+  {
+    engine::Log log;
+    engine::OpenPrefStore(next / "prefs.sqlite", log)->SetInt("mapId", 10001);
+  }
+  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/first_fight.txt";
+  ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "5"});
+  ASSERT_EQ(data, next);
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* shot : {"fight_begin", "fight_chain", "fight_charge", "fight_defended", "fight_counter", "fight_won"})
+    EXPECT_TRUE(IsPng(out / (std::string(shot) + ".png"))) << shot;
+  engine::Log log;
+  const std::unique_ptr<engine::PrefStore> store = engine::OpenPrefStore(next / "prefs.sqlite", log);
+  EXPECT_EQ(store->GetInt("killNum"), 1);
+  EXPECT_EQ(store->GetInt("energy"), 40 - 1) << "the fight's one energy";
+}
+
 TEST_F(ScriptedRun, AScriptThatCannotBeReadIsAnError) {
   ProgramRun run = Run({"--offscreen", "OUT", "--script", (scratch.path() / "absent.txt").string()});
   EXPECT_EQ(run.status, 1);

@@ -100,6 +100,14 @@ TEST_F(FightManagerTest, AFightSwitchesTheLevelToFightingAndItsEndSwitchesItBack
   EXPECT_TRUE(MapShown());
 }
 
+TEST_F(FightManagerTest, AScanThatStartsAFightStartsNoChestOpening) {
+  // The look finds the enemy and a closed chest beside the hero: the fight it starts ends it.
+  Play(kHero, Line(nlohmann::json::array({EnemyAt(kAbove), ChestAt(kLeft, 0)})));
+  EXPECT_TRUE(Fights().isInFighting);
+  EXPECT_FALSE(Fights().isInTreasueOpen);
+  EXPECT_FALSE(ObjectAt<Treasure>(kLeft)->isOpen);
+}
+
 TEST_F(FightManagerTest, ATapOnTheDisplayIsTheHerosAttack) {
   Play(kHero, Line(nlohmann::json::array({EnemyAt(kAbove)})));
   ASSERT_TRUE(WinFightByTaps());
