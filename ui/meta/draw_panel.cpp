@@ -1,7 +1,6 @@
 #include "ui/meta/draw_panel.hpp"
 
 #include <algorithm>
-#include <sstream>
 
 #include "data/config/armor_template.hpp"
 #include "data/config/arms_template.hpp"
@@ -28,6 +27,7 @@
 #include "framework/utils/kesto_utils.hpp"
 #include "framework/utils/qj_utils.hpp"
 #include "ui/level/top_panel.hpp"
+#include "ui/meta/decimal_text.hpp"
 #include "ui/meta/draw_item.hpp"
 
 namespace {
@@ -38,13 +38,6 @@ constexpr float kPopScale = 1.2f;
 constexpr float kCountDelay = 1.0f;
 constexpr float kCountSeconds = 1.0f;
 
-// The shortest decimal form of a percentage: 7 -> "7", 2.8 -> "2.8".
-std::string Percent(float value) {
-  std::ostringstream out;
-  out << value;
-  return out.str();
-}
-
 void SetText(engine::GameObject* root, const char* path, const std::string& text) {
   if (!root) return;
   engine::Transform* found = root->transform()->Find(path);
@@ -53,9 +46,9 @@ void SetText(engine::GameObject* root, const char* path, const std::string& text
 }
 
 void WriteOdds(engine::GameObject* explain, float normal, float rare, float epic) {
-  SetText(explain, "ordinary/Text", "普通" + Percent(normal) + "%");
-  SetText(explain, "rare/Text", "稀有" + Percent(rare) + "%");
-  SetText(explain, "epic/Text", "史诗" + Percent(epic) + "%");
+  SetText(explain, "ordinary/Text", "普通" + GeneralDecimal(normal) + "%");
+  SetText(explain, "rare/Text", "稀有" + GeneralDecimal(rare) + "%");
+  SetText(explain, "epic/Text", "史诗" + GeneralDecimal(epic) + "%");
 }
 
 engine::GameObject* Child(engine::GameObject* root, const char* path) {

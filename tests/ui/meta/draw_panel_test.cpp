@@ -16,16 +16,11 @@
 #include "data/config/player_skill_template.hpp"
 #include "data/config/sound_template.hpp"
 #include "data/pools/game_temp_data_manager.hpp"
-#include "engine/platform/platform_recorder.hpp"
-#include "engine/scene/instantiate.hpp"
-#include "framework/app/app_environment.hpp"
-#include "framework/app/game_application.hpp"
 #include "framework/app/standalone_script.hpp"
 #include "framework/core/listener_manager.hpp"
 #include "framework/core/listener_type.hpp"
-#include "framework/helpers/game_helper_links.hpp"
 #include "framework/ui/panel_manager.hpp"
-#include "tests/ui/level/level_screen_fixture.hpp"
+#include "tests/ui/meta/meta_screen_fixture.hpp"
 #include "ui/level/top_panel.hpp"
 #include "ui/meta/draw_item.hpp"
 #include "ui/meta/draw_panel.hpp"
@@ -40,7 +35,7 @@ constexpr int kHelmetPrice = 40;
 constexpr int kSkillPrice = 70;
 constexpr int kCoinPrizeNum = 200;
 
-class DrawPanelTest : public LevelScreenTest {
+class DrawPanelTest : public MetaScreenTest {
  protected:
   void SetUp() override {
     texts_["HelmetTemplate"] = RowText<HelmetTemplate>("1003", {{"rare", "0"}, {"price", "40"}, {"maxLevel", "5"}});
@@ -51,25 +46,12 @@ class DrawPanelTest : public LevelScreenTest {
         JoinRows({RowText<DrawCoinTemplate>("1", {{"weight", "0"}, {"num", "30"}, {"icon", "coin_small"}}),
                   RowText<DrawCoinTemplate>("2", {{"weight", "60"}, {"num", "200"}, {"icon", "coin_small"}})});
     texts_["SoundTemplate"] = JoinRows({Sound("openTreasure01"), Sound("openTreasure02")});
-    world().Get<AppEnvironment>().switchGameLogOff = false;
-    prefs().SetInt("curGuideState", 12);
-    GameApplication::StartupScene() = "";
-    ASSERT_NE(GameApplication::Instance(), nullptr);
-    LoadRecords();
-    RecordUtil::coin() = 500;
-    RecordUtil::diamond() = 200;
-    engine::Instantiate(world(), "UI/Prefabs/TopPanel", canvas(), false);
-    GameHelperLinks::SetTipsOpener([this](const std::string& text, ED_Void onClosed) -> engine::GameObject* {
-      tips_.push_back(text);
-      onClosed();
-      return world().CreateGameObject("Tips");
-    });
+    Start();
     pools_ = GameTempDataManager::Instance();
     pools_->InitTempData();
     pools_->drawOrdinaryList = {DrawData(ItemType::Helmet, "1003")};
     pools_->drawRareList = {DrawData(ItemType::Armor, "2003")};
     pools_->drawEpicList = {DrawData(ItemType::Arms, "3003")};
-    d_.Frames(1);
   }
 
   static std::string Sound(const char* key) {
@@ -117,26 +99,11 @@ class DrawPanelTest : public LevelScreenTest {
     return out;
   }
 
-  // Game time now, and frames until `seconds` have passed since `from`.
-  float Now() { return world().time().time; }
-  void RunTo(float from, float seconds) {
-    while (Now() - from < seconds) d_.Frames(1);
-  }
-
   engine::Transform* Results() { return d_.Find("Canvas/DrawPanel/drawPanel/result")->transform(); }
   int CellsShown() { return d_.Visible("Canvas/DrawPanel/drawPanel/result") ? Results()->childCount() : 0; }
-  std::string TopGold() { return d_.Text("Canvas/TopPanel/gold/number").value_or("?"); }
-  int Events(const std::string& name, const std::string& params) {
-    int n = 0;
-    for (const engine::PlatformCall& call : d_.platform().calls())
-      if (call.name == "AnalyticsCustom" && !call.args.empty() && call.args[0] == name &&
-          (call.args.size() > 1 ? call.args[1] : "") == params)
-        ++n;
-    return n;
-  }
+  std::string TopGold() { return TopText("gold"); }
 
   GameTempDataManager* pools_ = nullptr;
-  std::vector<std::string> tips_;
 };
 
 struct GuaranteeCase {
