@@ -29,6 +29,7 @@
 #include "ui/level/top_panel.hpp"
 #include "ui/meta/decimal_text.hpp"
 #include "ui/meta/draw_item.hpp"
+#include "ui/meta/widget_text.hpp"
 
 namespace {
 
@@ -38,17 +39,11 @@ constexpr float kPopScale = 1.2f;
 constexpr float kCountDelay = 1.0f;
 constexpr float kCountSeconds = 1.0f;
 
-void SetText(engine::GameObject* root, const char* path, const std::string& text) {
-  if (!root) return;
-  engine::Transform* found = root->transform()->Find(path);
-  engine::Text* label = found ? found->gameObject()->GetComponent<engine::Text>() : nullptr;
-  if (label) label->text = text;
-}
-
 void WriteOdds(engine::GameObject* explain, float normal, float rare, float epic) {
-  SetText(explain, "ordinary/Text", "普通" + GeneralDecimal(normal) + "%");
-  SetText(explain, "rare/Text", "稀有" + GeneralDecimal(rare) + "%");
-  SetText(explain, "epic/Text", "史诗" + GeneralDecimal(epic) + "%");
+  engine::Transform* root = explain ? explain->transform() : nullptr;
+  SetTextAt(root, "ordinary/Text", "普通" + GeneralDecimal(normal) + "%");
+  SetTextAt(root, "rare/Text", "稀有" + GeneralDecimal(rare) + "%");
+  SetTextAt(root, "epic/Text", "史诗" + GeneralDecimal(epic) + "%");
 }
 
 engine::GameObject* Child(engine::GameObject* root, const char* path) {
@@ -132,9 +127,9 @@ void DrawPanel::SuperOnAwake() {
   BindButton(coinOneBtn, coinSide ? Child(coinSide, "CoinOneBtn") : nullptr, &DrawPanel::OnCoinOneBtnClick);
   BindButton(diamondOneBtn, diamondSide ? Child(diamondSide, "DiamondOneBtn") : nullptr, &DrawPanel::OnDiamondOneClick);
   BindButton(diamondTenBtn, diamondSide ? Child(diamondSide, "DiamondTenBtn") : nullptr, &DrawPanel::OnDiamondTenClick);
-  if (coinOneBtn) SetText(coinOneBtn->gameObject(), "cost", std::to_string(setting.coinDrawCost));
-  if (diamondOneBtn) SetText(diamondOneBtn->gameObject(), "cost", std::to_string(setting.diamondDrawOneCost));
-  if (diamondTenBtn) SetText(diamondTenBtn->gameObject(), "cost", std::to_string(setting.diamondDrawTenCost));
+  if (coinOneBtn) SetTextAt(coinOneBtn->transform(), "cost", std::to_string(setting.coinDrawCost));
+  if (diamondOneBtn) SetTextAt(diamondOneBtn->transform(), "cost", std::to_string(setting.diamondDrawOneCost));
+  if (diamondTenBtn) SetTextAt(diamondTenBtn->transform(), "cost", std::to_string(setting.diamondDrawTenCost));
 
   BindButton(resultCheckBtn, QJUtils::FindObjectByNameInAllChildren(root, "mask"), &DrawPanel::OnResultCheck, false);
   resultTrans = transform()->Find("drawPanel/result");

@@ -17,13 +17,9 @@
 #include "ui/level/top_panel.hpp"
 #include "ui/meta/decimal_text.hpp"
 #include "ui/meta/shop_panel.hpp"
+#include "ui/meta/widget_text.hpp"
 
 namespace {
-
-engine::Text* TextBelow(engine::Transform* root, const char* name) {
-  engine::Transform* found = root ? root->Find(name) : nullptr;
-  return found ? found->gameObject()->GetComponent<engine::Text>() : nullptr;
-}
 
 // The top bar's child the gain of a kind flies to.
 engine::Transform* FlyTarget(const char* child) {
@@ -95,14 +91,14 @@ void ShopItem::UpdateShowData() {
       image->SetNativeSize();
     }
   }
-  if (engine::Text* number = TextBelow(transform(), "number")) number->text = std::to_string(shopTem.number);
+  if (engine::Text* number = TextAt(transform(), "number")) number->text = std::to_string(shopTem.number);
 
   for (engine::Transform* bg : {_iapTrans.get(), _goldTrans.get(), _diamondsTrans.get(), _videoTrans.get()})
     if (bg) bg->gameObject()->SetActive(false);
   const auto show = [](engine::Transform* bg, const std::string& cost) {
     if (!bg) return;
     bg->gameObject()->SetActive(true);
-    if (engine::Text* text = TextBelow(bg, "cost")) text->text = cost;
+    if (engine::Text* text = TextAt(bg, "cost")) text->text = cost;
   };
 
   if (IsStoreRow(shopTem, OnIPhone(world()))) {
@@ -128,7 +124,7 @@ void ShopItem::UpdateShowData() {
 }
 
 void ShopItem::ShowVideoCost(int watched) {
-  if (engine::Text* text = TextBelow(_videoTrans.get(), "cost"))
+  if (engine::Text* text = TextAt(_videoTrans.get(), "cost"))
     text->text = std::to_string(watched) + "/" + GeneralDecimal(shopTem.cost_number);
 }
 

@@ -9,7 +9,6 @@
 #include "engine/core/world.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "engine/ui/canvas_group.hpp"
-#include "engine/ui/text.hpp"
 #include "framework/app/game_application.hpp"
 #include "framework/audio/sample_sound_2d.hpp"
 #include "framework/core/listener_manager.hpp"
@@ -20,6 +19,7 @@
 #include "ui/meta/first_charge_result_panel.hpp"
 #include "ui/meta/real_time_delay.hpp"
 #include "ui/meta/shop_item.hpp"
+#include "ui/meta/widget_text.hpp"
 
 namespace {
 
@@ -30,11 +30,6 @@ engine::GameObject* Below(engine::GameObject* root, const char* name) {
 void SetActive(engine::GameObject* go, const char* child, bool active) {
   if (!go) return;
   if (engine::Transform* found = go->transform()->Find(child)) found->gameObject()->SetActive(active);
-}
-
-void SetText(engine::GameObject* go, const char* child, const std::string& text) {
-  engine::Transform* found = go ? go->transform()->Find(child) : nullptr;
-  if (engine::Text* label = found ? found->gameObject()->GetComponent<engine::Text>() : nullptr) label->text = text;
 }
 
 void SendIap(const std::string& productId) {
@@ -137,9 +132,9 @@ void ShopPanel::RefreshFirstChargeInfo() {
   if (onIPhone) {
     GameApplication* app = GameApplication::Instance();
     const IapProduct* product = app ? app->IapProdcutsMap().Find(firstChargeShopId) : nullptr;
-    SetText(button, "Text", product ? product->price : "$6");
+    SetTextAt(button->transform(), "Text", product ? product->price : "$6");
   } else {
-    SetText(button, "ADText",
+    SetTextAt(button->transform(), "ADText",
             std::to_string(world().prefs().GetInt(kFirstGiftADTimesKey, 0)) + "/" + std::to_string(firstGiftWatchADTimes));
   }
 }

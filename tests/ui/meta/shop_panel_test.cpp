@@ -416,6 +416,25 @@ TEST_F(ShopPanelTest, LaterSkillRowsShareTheFifthCellAndAllAreGranted) {
   for (const char* id : {"1022", "1023", "1024"}) EXPECT_TRUE(RecordUtil::CheckHasSkill(id)) << id;
 }
 
+TEST_F(ShopPanelTest, FirstChargeRowsThatDoNotReadAreReportedAndSkipped) {
+  texts_["FirstChargeTemplate"] = JoinRows({
+      RowText<FirstChargeTemplate>("1", {{"type", "1"}, {"param", "1003,1004"}}),
+      RowText<FirstChargeTemplate>("2", {{"type", "2"}, {"param", "ten"}}),
+      RowText<FirstChargeTemplate>("3", {{"type", "4"}, {"param", ""}}),
+      RowText<FirstChargeTemplate>("4", {{"type", "5"}, {"param", "1.5"}}),
+  });
+  Start();
+  const int extra = RecordUtil::extraEnergy();
+  ASSERT_NE(FirstChargeResultPanel::Open(world()), nullptr);
+  for (const char* key : {"\"1\"", "\"2\"", "\"3\""})
+    EXPECT_TRUE(log_.Contains(std::string("row ") + key + " has the parameter")) << key;
+  EXPECT_FALSE(RecordUtil::CheckHasEquip(EquipType::Helmet, "1003"));
+  EXPECT_EQ(RecordUtil::extraEnergy(), extra);
+  EXPECT_FLOAT_EQ(RecordUtil::extraDiscount(), 1.0f);
+  EXPECT_FLOAT_EQ(RecordUtil::extraExpRatio(), 1.5f) << "the rows that read are granted";
+  EXPECT_EQ(RecordUtil::hasFirstCharge(), 1);
+}
+
 TEST_F(ShopPanelTest, TheClosesRunOnRealTime) {
   Start();
   ShopPanel* shop = Open();
