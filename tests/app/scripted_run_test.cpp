@@ -87,6 +87,18 @@ TEST_F(ScriptedRun, AFloorOnePlayerSeesTheLevelsTopBar) {
   EXPECT_EQ(engine::OpenPrefStore(data / "prefs.sqlite", log)->GetInt("gold"), 120) << "shown and kept";
 }
 
+TEST_F(ScriptedRun, TheHomeTopBarOpensAndClosesTheShop) {
+  {
+    engine::Log log;
+    engine::OpenPrefStore(scratch.path() / "data1" / "prefs.sqlite", log)->SetInt("curGuideState", 12);
+  }
+  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/home_shop.txt";
+  ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "2"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(IsPng(out / "home_shop.png"));
+  EXPECT_TRUE(IsPng(out / "home_shop_closed.png"));
+}
+
 TEST_F(ScriptedRun, TheSameScriptAndSeedGiveByteIdenticalPictures) {
   ProgramRun first = Run({"--offscreen", "OUT", "--script", kBootScript, "--seed", "11"});
   const fs::path firstOut = out;
