@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "combat/effects/gradient_image.hpp"
+#include "engine/anim/animator.hpp"
+#include "engine/anim/animator_controller.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/platform/crypto_random.hpp"
 #include "engine/platform/log.hpp"
@@ -155,6 +159,23 @@ TEST_F(BackdropTest, ThePictureByNumberReplacesTheOneShownAndAMissingOneKeepsThe
   backdrop_->SetColor(4, false);
   EXPECT_TRUE(Shown().empty()) << "no picture 4: none shown";
   EXPECT_EQ(backdrop_->bgImgIndex, 3);
+}
+
+TEST_F(BackdropTest, APictureWithAnAnimatorLeavesByItsOutAnimation) {
+  AddPictures({"1", "2"});
+  engine::GameObject* first = bg_->transform()->Find("1")->gameObject();
+  auto* animator = first->AddComponent<engine::Animator>();
+  animator->SetController(engine::AnimatorController::FromJson(
+      "bg", nlohmann::json::parse(R"({"clips": [{"name": "in", "length": 1}, {"name": "out", "length": 1}],
+                                      "states": [{"name": "bgIn", "clip": "in"}, {"name": "bgOut", "clip": "out"}],
+                                      "defaultState": "bgIn"})"),
+      d_.world().log()));
+  Step();
+  backdrop_->SetColor(1, false);
+  backdrop_->SetColor(2, false);
+  EXPECT_TRUE(first->activeSelf()) << "its animation takes it away, not a switch";
+  EXPECT_TRUE(d_.animator().HasEntered("1", "bgOut"));
+  EXPECT_EQ(backdrop_->currentImgBgGo.get(), bg_->transform()->Find("2")->gameObject());
 }
 
 TEST_F(BackdropTest, APictureDeeperDownIsFoundWhenNoChildHasTheName) {
