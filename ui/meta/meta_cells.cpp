@@ -62,9 +62,11 @@ void BusKeys::Unregister() {
   // No bus during the scene's teardown; never made one for this.
   ListenerManager* bus = world ? world->Get<SingletonState<ListenerManager>>()._instance.get() : nullptr;
   if (!bus) return;
+  // Taken out directly: the screen may already be destroyed, and the bus would first drop its
+  // handlers as ownerless, with a warning for each.
   for (const auto& [key, handler] : keys_) {
     auto it = bus->EventListerDict.find(key);
-    if (it != bus->EventListerDict.end() && it->second == handler) bus->UnRegister(key);
+    if (it != bus->EventListerDict.end() && it->second == handler) bus->EventListerDict.erase(it);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "data/records/record_util.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/ui/image.hpp"
 #include "framework/core/listener_type.hpp"
 #include "framework/helpers/game_helper.hpp"
 #include "framework/ui/panel_manager.hpp"
@@ -46,7 +47,12 @@ void SkillPanel::SuperOnAwake() {
   _skillExhibitionPanel = DirectChild<SkillExhibitionPanel>(transform(), "SkillExhibitionPanel");
   if (!_skillRoutePanel || !_skillSelectPanel || !_skillExhibitionPanel)
     world().log().Error("SkillPanel: the template lacks its chain display, list or detail");
-  if (FightSkillRoutePanel* route = _skillRoutePanel.get()) route->EnableAllSkillSlot();
+  if (FightSkillRoutePanel* route = _skillRoutePanel.get()) {
+    route->EnableAllSkillSlot();
+    // Here the chain's cells are the slot selectors; in a fight the same display lets taps by.
+    for (SkillItem* cell : route->gameObject()->GetComponentsInChildren<SkillItem>(true))
+      if (auto* frame = cell->gameObject()->GetComponent<engine::Image>()) frame->raycastTarget = true;
+  }
   ShowSelectPanel(true);
 
   keys_.Add(ListenerType::SkillItemClick, EventMgr(this, [this](const EventParams& p) {

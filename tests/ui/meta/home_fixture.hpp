@@ -23,6 +23,8 @@
 #include "engine/scene/template_library.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/testing/driver.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/rect_transform_utility.hpp"
 #include "framework/app/app_environment.hpp"
 #include "framework/app/game_application.hpp"
 #include "ui/level/tips_panel.hpp"
@@ -70,6 +72,13 @@ class HomeTest : public ::testing::Test {
     engine::Transform* stand = pos ? pos->parent() : nullptr;
     return stand && pos->gameObject()->name() == "PlayerPos" ? stand->gameObject()->name() : "";
   }
+
+  // Where the widget's centre is on the screen: for cells that share a name.
+  engine::Vec2 CenterOf(engine::GameObject* widget) {
+    auto* rect = widget->GetComponent<engine::RectTransform>();
+    return engine::RectTransformUtility::LocalPointToScreenPoint(*rect, rect->rect().center());
+  }
+  void TapOn(engine::GameObject* widget) { d_.Tap(CenterOf(widget)); }
 
   // How often the analytics event was sent.
   int Events(const std::string& name) {
