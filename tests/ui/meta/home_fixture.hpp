@@ -2,6 +2,7 @@
 // The home scene played headless as the game plays it: the game's components and content,
 // the application object (sound keys, analytics, store), a player past the tutorial, and the
 // scene "HomeScene" loaded with its controller, panel and hero model. 20 ms frames.
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 
 #include "app/boot/register_game_components.hpp"
 #include "combat/player.hpp"
+#include "data/config/config_manager.hpp"
 #include "data/records/player_data.hpp"
 #include "data/records/record_util.hpp"
 #include "engine/core/game_object.hpp"
@@ -53,6 +55,17 @@ class HomeTest : public ::testing::Test {
   }
 
   engine::World& world() { return d_.world(); }
+
+  // The named tables read from `texts` (filled before), the others from the game's content;
+  // before GoHome, which builds the pools from them.
+  void OverrideTables() {
+    engine::World& w = world();
+    ConfigManager::SetTextSource([this, &w](std::string_view name) -> std::optional<std::string> {
+      if (auto it = texts_.find(std::string(name)); it != texts_.end()) return it->second;
+      return w.resources().LoadText(name);
+    });
+    ConfigManager::Reset();
+  }
   engine::PrefStore& prefs() { return world().prefs(); }
 
   // The saved values are read by the home scene as it comes in.
@@ -97,6 +110,7 @@ class HomeTest : public ::testing::Test {
 
   engine::testing::Driver d_;
   engine::LogCapture log_;
+  std::map<std::string, std::string> texts_;
 };
 
 }  // namespace home_test
