@@ -48,7 +48,7 @@ void SdlFrameRenderer::Paint(World& world) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   painter.Clear(worldList_.background);
   PaintWorld(painter);
-  UiPaintContext context{painter, *text_, *textures_, world.services().resources.get()};
+  UiPaintContext context{painter, *text_, *textures_, world.services().resources.get(), &worldStyles(world)};
   for (const UiDrawItem& item : uiList_) PaintUiItem(item, context);
   painter.SetClip(nullptr);
   text_->EndFrame();
