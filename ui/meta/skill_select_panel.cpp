@@ -9,7 +9,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/scene/instantiate.hpp"
-#include "engine/tween/transform_tweens.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "framework/core/listener_manager.hpp"
 #include "framework/core/listener_type.hpp"
@@ -53,11 +53,21 @@ void SkillSelectPanel::PointMarkerAt(int slotIndex) {
   if (!moving) return;
   moving->SetActive(true);
   if (!target) return;
-  engine::Transform* t = moving->transform();
-  world().Get<engine::TweenManager>().Kill(t);
-  engine::Vec3 to = t->localPosition();
-  to.x = target->transform()->localPosition().x;
-  engine::TweenLocalMove(t, to, kMarkerSlideSeconds).SetTarget(t);
+  // The markers share their anchors, so the slide runs on the anchored x: a marker that was
+  // switched off may not have been placed yet, and its local position would be stale.
+  auto* rect = moving->GetComponent<engine::RectTransform>();
+  auto* to = target->GetComponent<engine::RectTransform>();
+  if (!rect || !to) return;
+  engine::TweenManager& tweens = world().Get<engine::TweenManager>();
+  tweens.Kill(rect);
+  const engine::Handle<engine::RectTransform> slid(rect);
+  tweens
+      .To([slid] { return slid ? slid->anchoredPosition.x : 0.0f; },
+          [slid](float x) {
+            if (slid) slid->anchoredPosition.x = x;
+          },
+          to->anchoredPosition.x, kMarkerSlideSeconds)
+      .SetTarget(rect);
 }
 
 void SkillSelectPanel::RefreshPanel(int slotIndex, bool isAnim) {

@@ -109,8 +109,10 @@ TEST_F(SkillScreen, AnotherChainCellSlidesTheMarkerAndListsItsSlotTheSelectedOne
   d_.Advance(0.3f);
   EXPECT_EQ(MarkersShown(), std::vector<int>{});
   ASSERT_TRUE(d_.Visible(kList + "jiao"));
-  EXPECT_NEAR(engine::testing::FindWidget(world(), kList + "jiao")->transform()->localPosition().x,
-              engine::testing::FindWidget(world(), kList + "jiao3")->transform()->localPosition().x, 0.01);
+  auto anchoredX = [&](const char* marker) {
+    return engine::testing::FindWidget(world(), kList + marker)->GetComponent<engine::RectTransform>()->anchoredPosition;
+  };
+  EXPECT_EQ(anchoredX("jiao"), anchoredX("jiao3")) << "slid over slot 3, at the markers' height";
   EXPECT_EQ(Cells(), (std::vector<std::string>{"1003", "1023"}));
 
   engine::Handle<engine::GameObject> first(List()->_skillBoxTrans->GetChild(0)->gameObject());
