@@ -97,12 +97,18 @@ void LevelManager::ChangeLightMode(LightMode mode) {
 
 void LevelManager::SetLevelPause(bool pause) {
   updateLevelTime = !pause;
+  // A second pause keeps the scale saved by the first.
+  if (pause && !isPause) _beforePauseTimeScale = world().time().timeScale;
+  const bool wasPaused = isPause;
   isPause = pause;
+  // Slow motion stands still with the game and goes on from where it stood.
+  GameApplication* app = GameApplication::Running();
+  const bool slowMotion = app && app->isBulletTime;
+  if (app) app->HoldBulletTime(pause);
   if (pause) {
-    _beforePauseTimeScale = world().time().timeScale;
     world().SetTimeScale(0);
   } else {
-    world().SetTimeScale(1);
+    world().SetTimeScale(slowMotion && wasPaused ? _beforePauseTimeScale : 1);
   }
 }
 
@@ -118,11 +124,6 @@ void LevelManager::PlayLevelBgm() {
 bool LevelManager::CheckLevelIsMain(int level) { return LevelInfoTemplate::Tem(std::to_string(level)) != nullptr; }
 
 bool LevelManager::IsGuideLevel() const { return currentLevelId == GameSetting::Instance().firstLevelId; }
-
-void LevelManager::CheckLevelGuide() {
-  const LevelData* progress = RecordUtil::levelData();
-  world().log().Info("CheckLevelGuide curGuideState:" + std::to_string(progress ? progress->curGuideState : -1));
-}
 
 void LevelManager::SendAnalytics(const std::string& eventName, const AnalyticsParameters& parameters) {
   GameApplication* app = GameApplication::Instance();

@@ -122,6 +122,18 @@ TEST_F(ScriptedRun, TheStartButtonTakesThePlayerFromHomeIntoTheLevel) {
   EXPECT_TRUE(IsPng(out / "level_from_home.png"));
 }
 
+TEST_F(ScriptedRun, TheHomeTopBarOpensAndClosesTheShop) {
+  {
+    engine::Log log;
+    engine::OpenPrefStore(scratch.path() / "data1" / "prefs.sqlite", log)->SetInt("curGuideState", 12);
+  }
+  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/home_shop.txt";
+  ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "2"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(IsPng(out / "home_shop.png"));
+  EXPECT_TRUE(IsPng(out / "home_shop_closed.png"));
+}
+
 TEST_F(ScriptedRun, TheSameScriptAndSeedGiveByteIdenticalPictures) {
   ProgramRun first = Run({"--offscreen", "OUT", "--script", kBootScript, "--seed", "11"});
   const fs::path firstOut = out;
@@ -139,10 +151,10 @@ TEST_F(ScriptedRun, AFailingStepStopsTheRunWithItsLineAPictureAndStatusOne) {
     const char* line;
   };
   const Case cases[] = {
-      {"until-visible Canvas/TitleFrame 5\ntap Canvas/CutScreen\nshot never\n",
+      {"until-visible Canvas/TopPanel 5\ntap Canvas/CutScreen\nshot never\n",
        "line 2: tap Canvas/CutScreen: Canvas/CutScreen is not visible"},
-      {"wait 0.5\nexpect-text Canvas/TitleFrame/Title 别的名字\n",
-       "line 2: expect-text Canvas/TitleFrame/Title 别的名字: Canvas/TitleFrame/Title reads \"格刃之塔 · 关卡\""},
+      {"wait 0.5\nexpect-text Canvas/TopPanel/exp/lv/level 别的名字\n",
+       "line 2: expect-text Canvas/TopPanel/exp/lv/level 别的名字: Canvas/TopPanel/exp/lv/level reads \"1\""},
       {"wait 0.1\n\nhold Canvas/Missing 1\n", "line 3: hold Canvas/Missing 1: no object at Canvas/Missing"},
       {"wait 0.1\nswipe 1 2 3\n", "line 2: swipe 1 2 3: swipe takes X1 Y1 X2 Y2 SECONDS"},
   };
@@ -181,7 +193,7 @@ TEST_F(ScriptedRun, APlayersStoreIsReadAsItHoldsAndKeptThroughTheRun) {
   EXPECT_EQ(engine::OpenPrefStore(next / "prefs.sqlite", log)->GetInt("curGuideState"), 12);
 }
 
-TEST_F(ScriptedRun, TheFirstFloorsHeroWalksBySwipesThroughForksToAChestAndADoor) {
+TEST_F(ScriptedRun, TheFirstFloorsHeroWalksAndFightsThroughForksToAChestAndADoor) {
   // The next run's folder, as a player who is on the first floor left it.
   const fs::path next = scratch.path() / "data1";
   {
@@ -192,11 +204,46 @@ TEST_F(ScriptedRun, TheFirstFloorsHeroWalksBySwipesThroughForksToAChestAndADoor)
   ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "5"});
   ASSERT_EQ(data, next);
   ASSERT_EQ(run.status, 0) << run.err;
-  for (const char* shot : {"walk_start", "walk_story", "walk_fork", "walk_chest", "walk_door"}) EXPECT_TRUE(IsPng(out / (std::string(shot) + ".png"))) << shot;
+  for (const char* shot : {"walk_start", "walk_story", "walk_fight", "walk_fork", "walk_chest", "walk_level_up", "walk_door"})
+    EXPECT_TRUE(IsPng(out / (std::string(shot) + ".png"))) << shot;
   engine::Log log;
   const std::unique_ptr<engine::PrefStore> store = engine::OpenPrefStore(next / "prefs.sqlite", log);
   EXPECT_EQ(store->GetInt("lastGridPosX"), 2) << "the camp on the way saved the hero's cell";
   EXPECT_EQ(store->GetInt("lastGridPosY"), 7);
+  EXPECT_EQ(store->GetInt("killNum"), 3) << "three slimes beaten by taps";
+  EXPECT_EQ(store->GetInt("energy"), 40 - 3 - 1) << "one energy for each fight and for the chest";
+}
+
+TEST_F(ScriptedRun, TheFirstFightIsWonByTapsWithADefenceAndACounter) {
+  const fs::path next = scratch.path() / "data1";
+  {
+    engine::Log log;
+    engine::OpenPrefStore(next / "prefs.sqlite", log)->SetInt("mapId", 10001);
+  }
+  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/first_fight.txt";
+  ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "5"});
+  ASSERT_EQ(data, next);
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* shot : {"fight_begin", "fight_chain", "fight_charge", "fight_defended", "fight_counter", "fight_won"})
+    EXPECT_TRUE(IsPng(out / (std::string(shot) + ".png"))) << shot;
+  engine::Log log;
+  const std::unique_ptr<engine::PrefStore> store = engine::OpenPrefStore(next / "prefs.sqlite", log);
+  EXPECT_EQ(store->GetInt("killNum"), 1);
+  EXPECT_EQ(store->GetInt("energy"), 40 - 1) << "the fight's one energy";
+}
+
+TEST_F(ScriptedRun, ANewPlayerPlaysTheWholeTutorialByGesturesOnToTheFirstFloor) {
+  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/tutorial_walkthrough.txt";
+  ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "5"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* shot : {"guide_walk", "guide_monster", "guide_attack", "guide_chain", "guide_defence", "guide_counter",
+                           "guide_counter_success", "first_floor"})
+    EXPECT_TRUE(IsPng(out / (std::string(shot) + ".png"))) << shot;
+  engine::Log log;
+  const std::unique_ptr<engine::PrefStore> store = engine::OpenPrefStore(data / "prefs.sqlite", log);
+  EXPECT_EQ(store->GetInt("curGuideState"), 12) << "the tutorial is finished and saved";
+  EXPECT_EQ(store->GetInt("mapId"), 10001);
+  EXPECT_EQ(store->GetInt("energy"), 40 - 3) << "the chest and the two fights";
 }
 
 TEST_F(ScriptedRun, AScriptThatCannotBeReadIsAnError) {
@@ -275,7 +322,7 @@ TEST_F(ScriptedRun, TheCommandLineRefusesWhatItCannotDo) {
 TEST_F(ScriptedRun, TheWindowPlaysTheScriptAndReportsAFailedScreenshot) {
   const std::map<std::string, std::optional<std::string>> display{{"SDL_VIDEODRIVER", "offscreen"},
                                                                   {"ASAN_OPTIONS", "detect_leaks=0"}};
-  fs::path script = WriteScript("window.txt", "until-visible Canvas/TitleFrame 5\nshot window-first\n");
+  fs::path script = WriteScript("window.txt", "until-visible Canvas/TopPanel 5\nshot window-first\n");
   ProgramRun played = Run({"--script", script.string()}, display);
   EXPECT_EQ(played.status, 0) << played.err;
   EXPECT_TRUE(IsPng(scratch.path() / "window-first.png")) << "window pictures go to the working folder";

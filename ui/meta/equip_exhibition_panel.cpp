@@ -20,12 +20,6 @@
 
 namespace {
 
-template <class T>
-T* Part(engine::Transform* root, const char* path) {
-  engine::Transform* found = root->Find(path);
-  return found ? found->gameObject()->GetComponent<T>() : nullptr;
-}
-
 const char* EquipTypeName(EquipType type) {
   switch (type) {
     case EquipType::Arms: return "Arms";
@@ -42,30 +36,24 @@ void EquipExhibitionPanel::SuperOnAwake() {
   _bgTrans = transform()->Find("bg");
   engine::Transform* bg = _bgTrans ? _bgTrans.get() : transform();
   if (!_bgTrans) world().log().Error("EquipExhibitionPanel: the template has no \"bg\"");
-  _titleText = Part<engine::Text>(bg, "title");
-  _descText = Part<engine::Text>(bg, "@describe");
-  _hpText = Part<engine::Text>(bg, "attributeBG/hp/hp_data");
+  _titleText = meta_cells::ComponentAt<engine::Text>(bg, "title");
+  _descText = meta_cells::ComponentAt<engine::Text>(bg, "@describe");
+  _hpText = meta_cells::ComponentAt<engine::Text>(bg, "attributeBG/hp/hp_data");
   _hpUpTrans = bg->Find("attributeBG/hp/LvUp");
-  _atkText = Part<engine::Text>(bg, "attributeBG/attack/attack_data");
+  _atkText = meta_cells::ComponentAt<engine::Text>(bg, "attributeBG/attack/attack_data");
   _atkUpTrans = bg->Find("attributeBG/attack/LvUp");
-  _criText = Part<engine::Text>(bg, "attributeBG/crit/cri_data");
+  _criText = meta_cells::ComponentAt<engine::Text>(bg, "attributeBG/crit/cri_data");
   _criUpTrans = bg->Find("attributeBG/crit/LvUp");
-  _levelUpCostText = Part<engine::Text>(bg, "BtnLayout/LevelUp/Text");
-  _equipItem = Part<EquipItem>(bg, "EquipItem");
+  _levelUpCostText = meta_cells::ComponentAt<engine::Text>(bg, "BtnLayout/LevelUp/Text");
+  _equipItem = meta_cells::ComponentAt<EquipItem>(bg, "EquipItem");
   _armsRootTrans = bg->Find("ExhibitionBg/Arms");
   _armorRootTrans = bg->Find("ExhibitionBg/Armor");
   _helmetRootTrans = bg->Find("ExhibitionBg/Helmet");
 
+  meta_cells::AttachButton(this, bg, "x", &EquipExhibitionPanel::OnCloseBtnClick);
+  meta_cells::AttachButton(this, bg, "BtnLayout/equipment", &EquipExhibitionPanel::OnEquipBtnClick);
+  meta_cells::AttachButton(this, bg, "BtnLayout/LevelUp", &EquipExhibitionPanel::OnLevelUpBtnClick);
   const engine::Handle<EquipExhibitionPanel> self(this);
-  using Handler = void (EquipExhibitionPanel::*)();
-  const std::pair<const char*, Handler> buttons[] = {{"x", &EquipExhibitionPanel::OnCloseBtnClick},
-                                                     {"BtnLayout/equipment", &EquipExhibitionPanel::OnEquipBtnClick},
-                                                     {"BtnLayout/LevelUp", &EquipExhibitionPanel::OnLevelUpBtnClick}};
-  for (const auto& [path, handler] : buttons)
-    if (engine::Transform* button = bg->Find(path))
-      button->gameObject()->AddComponent<CustomButton>()->onClick += [self, handler = handler] {
-        if (self) (self.get()->*handler)();
-      };
   if (auto* relay = gameObject()->GetComponent<AnimationEventCallback>())
     relay->onAnimationEventCallback += [self] {
       if (self) self->Closed();

@@ -13,14 +13,9 @@
 #include "framework/core/listener_type.hpp"
 #include "data/records/record_util.hpp"
 #include "ui/meta/equip_rows.hpp"
+#include "ui/meta/meta_cells.hpp"
 
 namespace {
-
-template <class T>
-T* ChildComponent(engine::Transform* root, const char* name) {
-  engine::Transform* child = root->Find(name);
-  return child ? child->gameObject()->GetComponent<T>() : nullptr;
-}
 
 void Show(engine::GameObject* object, bool show) {
   if (object) object->SetActive(show);
@@ -51,10 +46,10 @@ void EquipItem::FindParts() {
   partsFound_ = true;
   engine::Transform* root = transform();
   _selectionTrans = root->Find("Selection");
-  _iconImage = ChildComponent<engine::Image>(root, "ico");
+  _iconImage = meta_cells::ComponentAt<engine::Image>(root, "ico");
   _rareTrans = root->Find("rare");
   if (engine::Transform* lock = root->Find("hide")) _lockedGo = lock->gameObject();
-  _levelText = ChildComponent<engine::Text>(root, "level");
+  _levelText = meta_cells::ComponentAt<engine::Text>(root, "level");
 }
 
 void EquipItem::Start() {

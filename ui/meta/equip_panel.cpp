@@ -19,19 +19,9 @@
 #include "ui/level/jump_panel.hpp"
 #include "ui/meta/equip_exhibition_panel.hpp"
 #include "ui/meta/equip_rows.hpp"
+#include "ui/meta/meta_cells.hpp"
 
 namespace {
-
-template <class T>
-T* Part(engine::Transform* root, const char* path) {
-  engine::Transform* found = root->Find(path);
-  return found ? found->gameObject()->GetComponent<T>() : nullptr;
-}
-
-template <class T>
-const T* Arg(const EventParams& params, std::size_t i) {
-  return i < params.size() ? std::any_cast<T>(&params[i]) : nullptr;
-}
 
 void SetText(engine::Text* text, const std::string& value) {
   if (text) text->text = value;
@@ -64,18 +54,13 @@ void EquipPanel::SuperOnAwake() {
     bg = transform();
   }
   const engine::Handle<EquipPanel> self(this);
-  if (engine::Transform* close = bg->Find("x")) {
-    _closeBtn = close->gameObject()->AddComponent<CustomButton>();
-    _closeBtn->onClick += [self] {
-      if (self) self->OnCloseBtnClick();
-    };
-  }
-  _hpText = Part<engine::Text>(bg, "attributeBG/hp/hp_data");
-  _attackText = Part<engine::Text>(bg, "attributeBG/attack/attack_data");
-  _criText = Part<engine::Text>(bg, "attributeBG/cri/cri_data");
-  _energyText = Part<engine::Text>(bg, "ExhibitionBg/strength_nu");
-  _levelText = Part<engine::Text>(bg, "ExhibitionBg/exp/level");
-  _expText = Part<engine::Text>(bg, "ExhibitionBg/exp/exp_bg/Text");
+  _closeBtn = meta_cells::AttachButton(this, bg, "x", &EquipPanel::OnCloseBtnClick);
+  _hpText = meta_cells::ComponentAt<engine::Text>(bg, "attributeBG/hp/hp_data");
+  _attackText = meta_cells::ComponentAt<engine::Text>(bg, "attributeBG/attack/attack_data");
+  _criText = meta_cells::ComponentAt<engine::Text>(bg, "attributeBG/cri/cri_data");
+  _energyText = meta_cells::ComponentAt<engine::Text>(bg, "ExhibitionBg/strength_nu");
+  _levelText = meta_cells::ComponentAt<engine::Text>(bg, "ExhibitionBg/exp/level");
+  _expText = meta_cells::ComponentAt<engine::Text>(bg, "ExhibitionBg/exp/exp_bg/Text");
   _expTrans = bg->Find("ExhibitionBg/exp/exp_bg/exp");
   ShowExperience();
 
@@ -85,27 +70,27 @@ void EquipPanel::SuperOnAwake() {
   _armsBtnTrans = bg->Find("Arms_BT");
   _helmetBtnTrans = bg->Find("Helmet_BT");
   _armorBtnTrans = bg->Find("Armor_BT");
-  _scrollRect = Part<engine::ScrollRect>(bg, "ScrollView");
+  _scrollRect = meta_cells::ComponentAt<engine::ScrollRect>(bg, "ScrollView");
   AttachTabs();
   FindPreviewHero();
   for (EquipType type : {EquipType::Arms, EquipType::Helmet, EquipType::Armor}) RefreshCurEquip(type);
   RefreshScrollview(_curEquipType, true);
 
   keys_.Add(ListenerType::EquipItemClick, EventMgr(this, [this](const EventParams& p) {
-    const auto* type = Arg<EquipType>(p, 0);
-    const auto* id = Arg<std::string>(p, 1);
-    const auto* context = Arg<EquipItemFromType>(p, 2);
-    const auto* locked = Arg<bool>(p, 3);
+    const auto* type = meta_cells::EventArg<EquipType>(p, 0);
+    const auto* id = meta_cells::EventArg<std::string>(p, 1);
+    const auto* context = meta_cells::EventArg<EquipItemFromType>(p, 2);
+    const auto* locked = meta_cells::EventArg<bool>(p, 3);
     if (type && id && context && locked) OnEquipItemClick(*type, *id, *context, *locked);
   }));
   keys_.Add(ListenerType::EquipSet, EventMgr(this, [this](const EventParams& p) {
-    const auto* type = Arg<EquipType>(p, 0);
-    const auto* id = Arg<std::string>(p, 1);
+    const auto* type = meta_cells::EventArg<EquipType>(p, 0);
+    const auto* id = meta_cells::EventArg<std::string>(p, 1);
     if (type && id) OnEquipSet(*type, *id);
   }));
   keys_.Add(ListenerType::EquipRefresh, EventMgr(this, [this](const EventParams& p) {
-    const auto* type = Arg<EquipType>(p, 0);
-    const auto* id = Arg<std::string>(p, 1);
+    const auto* type = meta_cells::EventArg<EquipType>(p, 0);
+    const auto* id = meta_cells::EventArg<std::string>(p, 1);
     if (type && id) OnEquipRefresh(*type, *id);
   }));
   keys_.Add(ListenerType::JumpToDrawPanel, EventMgr(this, [this](const EventParams&) { OnCloseBtnClick(); }));

@@ -12,6 +12,7 @@
 #include "framework/ui/custom_button.hpp"
 #include "framework/ui/ui_atlas.hpp"
 #include "framework/utils/qj_utils.hpp"
+#include "ui/meta/meta_cells.hpp"
 
 void SettingPanel::Start() {
   using Handler = void (SettingPanel::*)();
@@ -19,16 +20,9 @@ void SettingPanel::Start() {
                                                      {"Btn_musicon", &SettingPanel::OnMusicBtnClick},
                                                      {"Btn_vibration", &SettingPanel::OnAudioBtnClick},
                                                      {"Btn_shop", &SettingPanel::OnRestoreBuyBtnClick}};
-  for (const auto& [name, handler] : buttons) {
-    engine::Transform* button = transform()->Find(name);
-    if (!button) {
+  for (const auto& [name, handler] : buttons)
+    if (!meta_cells::AttachButton(this, transform(), name, handler))
       world().log().Warning(std::string("SettingPanel: no button \"") + name + "\"");
-      continue;
-    }
-    button->gameObject()->AddComponent<CustomButton>()->onClick += [self = engine::Handle<SettingPanel>(this), handler] {
-      if (self) (self.get()->*handler)();
-    };
-  }
   RefreshImages();
 }
 

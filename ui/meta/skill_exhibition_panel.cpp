@@ -20,12 +20,6 @@
 
 namespace {
 
-template <class T>
-T* Part(engine::Transform* root, const std::string& path) {
-  engine::Transform* found = root->Find(path);
-  return found ? found->gameObject()->GetComponent<T>() : nullptr;
-}
-
 int SkillAttack(const PlayerSkillTemplate& skill, int level) {
   return GameHelper::CaculateProperty(level, static_cast<float>(skill.atk_a), static_cast<float>(skill.atk_b));
 }
@@ -40,28 +34,22 @@ void SkillExhibitionPanel::FindParts() {
   engine::Transform* root = transform();
   if (engine::GameObject* hero = QJUtils::FindObjectByNameInAllChildren(gameObject(), "Player"))
     _player = hero->GetComponent<Player>();
-  _skillIcon = Part<engine::Image>(root, "bg/SkillBg/ico");
-  _levelText = Part<engine::Text>(root, "bg/attributeBG/level_data");
+  _skillIcon = meta_cells::ComponentAt<engine::Image>(root, "bg/SkillBg/ico");
+  _levelText = meta_cells::ComponentAt<engine::Text>(root, "bg/attributeBG/level_data");
   _levelUpTrans = root->Find("bg/attributeBG/levelUp");
-  _atkText = Part<engine::Text>(root, "bg/attributeBG/attack_data");
+  _atkText = meta_cells::ComponentAt<engine::Text>(root, "bg/attributeBG/attack_data");
   _atkUpTrans = root->Find("bg/attributeBG/attackUp");
-  _typeIcon = Part<engine::Image>(root, "bg/attributeBG/type");
+  _typeIcon = meta_cells::ComponentAt<engine::Image>(root, "bg/attributeBG/type");
   if (engine::Transform* button = root->Find("bg/LevelUp"))
     _levelUpText = button->gameObject()->GetComponentInChildren<engine::Text>(true);
-  _titleText = Part<engine::Text>(root, "bg/SkillName");
-  _descText = Part<engine::Text>(root, "bg/@describe");
+  _titleText = meta_cells::ComponentAt<engine::Text>(root, "bg/SkillName");
+  _descText = meta_cells::ComponentAt<engine::Text>(root, "bg/@describe");
   mAnimator = gameObject()->GetComponent<engine::Animator>();
 
+  meta_cells::AttachButton(this, root, "bg/x", &SkillExhibitionPanel::OnCloseBtnClick);
+  meta_cells::AttachButton(this, root, "bg/LevelUp", &SkillExhibitionPanel::OnLevelUpBtnClick);
+  meta_cells::AttachButton(this, root, "bg/equipment", &SkillExhibitionPanel::OnEquipBtnClick);
   const engine::Handle<SkillExhibitionPanel> self(this);
-  using Handler = void (SkillExhibitionPanel::*)();
-  const std::pair<const char*, Handler> buttons[] = {{"bg/x", &SkillExhibitionPanel::OnCloseBtnClick},
-                                                     {"bg/LevelUp", &SkillExhibitionPanel::OnLevelUpBtnClick},
-                                                     {"bg/equipment", &SkillExhibitionPanel::OnEquipBtnClick}};
-  for (const auto& [path, handler] : buttons)
-    if (engine::Transform* button = root->Find(path))
-      button->gameObject()->AddComponent<CustomButton>()->onClick += [self, handler = handler] {
-        if (self) (self.get()->*handler)();
-      };
   if (auto* relay = gameObject()->GetComponent<AnimationEventCallback>())
     relay->onAnimationEventCallback += [self] {
       if (self) self->Closed();

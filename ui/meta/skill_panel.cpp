@@ -19,32 +19,11 @@
 #include "ui/meta/skill_item.hpp"
 #include "ui/meta/skill_select_panel.hpp"
 
-namespace {
-
-template <class T>
-T* DirectChild(engine::Transform* root, const char* name) {
-  engine::Transform* child = root->Find(name);
-  return child ? child->gameObject()->GetComponent<T>() : nullptr;
-}
-
-template <class T>
-const T* Arg(const EventParams& params, std::size_t i) {
-  return i < params.size() ? std::any_cast<T>(&params[i]) : nullptr;
-}
-
-}  // namespace
-
 void SkillPanel::SuperOnAwake() {
-  const engine::Handle<SkillPanel> self(this);
-  if (engine::Transform* close = transform()->Find("CloseBtn")) {
-    _closeBtn = close->gameObject()->AddComponent<CustomButton>();
-    _closeBtn->onClick += [self] {
-      if (self) self->OnCloseBtnClick();
-    };
-  }
-  _skillRoutePanel = DirectChild<FightSkillRoutePanel>(transform(), "FightSkillRoutePanel");
-  _skillSelectPanel = DirectChild<SkillSelectPanel>(transform(), "SkillSelectPanel");
-  _skillExhibitionPanel = DirectChild<SkillExhibitionPanel>(transform(), "SkillExhibitionPanel");
+  _closeBtn = meta_cells::AttachButton(this, transform(), "CloseBtn", &SkillPanel::OnCloseBtnClick);
+  _skillRoutePanel = meta_cells::ComponentAt<FightSkillRoutePanel>(transform(), "FightSkillRoutePanel");
+  _skillSelectPanel = meta_cells::ComponentAt<SkillSelectPanel>(transform(), "SkillSelectPanel");
+  _skillExhibitionPanel = meta_cells::ComponentAt<SkillExhibitionPanel>(transform(), "SkillExhibitionPanel");
   if (!_skillRoutePanel || !_skillSelectPanel || !_skillExhibitionPanel)
     world().log().Error("SkillPanel: the template lacks its chain display, list or detail");
   if (FightSkillRoutePanel* route = _skillRoutePanel.get()) {
@@ -56,16 +35,16 @@ void SkillPanel::SuperOnAwake() {
   ShowSelectPanel(true);
 
   keys_.Add(ListenerType::SkillItemClick, EventMgr(this, [this](const EventParams& p) {
-    const auto* skill = Arg<const PlayerSkillTemplate*>(p, 0);
-    const auto* from = Arg<SkillItemFromType>(p, 1);
-    const auto* slot = Arg<int>(p, 2);
-    const auto* locked = Arg<bool>(p, 3);
+    const auto* skill = meta_cells::EventArg<const PlayerSkillTemplate*>(p, 0);
+    const auto* from = meta_cells::EventArg<SkillItemFromType>(p, 1);
+    const auto* slot = meta_cells::EventArg<int>(p, 2);
+    const auto* locked = meta_cells::EventArg<bool>(p, 3);
     if (skill && from && slot && locked) OnSkillItemClick(*skill, static_cast<int>(*from), *slot, *locked);
   }));
   keys_.Add(ListenerType::SkillSelectClose, EventMgr(this, [this](const EventParams&) { _curSelectSoltIndex = -1; }));
   keys_.Add(ListenerType::SkillExhibitionClose, EventMgr(this, [this](const EventParams&) { RebuildList(); }));
   keys_.Add(ListenerType::SkillEquiped, EventMgr(this, [this](const EventParams& p) {
-    if (const auto* key = Arg<std::string>(p, 0)) OnSkillEquiped(*key);
+    if (const auto* key = meta_cells::EventArg<std::string>(p, 0)) OnSkillEquiped(*key);
   }));
   keys_.Add(ListenerType::SkillUnlock, EventMgr(this, [this](const EventParams&) { RebuildList(); }));
   keys_.Add(ListenerType::JumpToDrawPanel, EventMgr(this, [this](const EventParams&) { OnCloseBtnClick(); }));

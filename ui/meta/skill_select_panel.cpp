@@ -29,10 +29,7 @@ void SkillSelectPanel::FindParts() {
   partsFound_ = true;
   _skillBoxTrans = transform()->Find("skillBox");
   if (!_skillBoxTrans) world().log().Error("SkillSelectPanel: no \"skillBox\"; the list stays empty");
-  if (engine::Transform* close = transform()->Find("bg/x"))
-    close->gameObject()->AddComponent<CustomButton>()->onClick += [self = engine::Handle<SkillSelectPanel>(this)] {
-      if (self) self->OnCloseBtnClick();
-    };
+  meta_cells::AttachButton(this, transform(), "bg/x", &SkillSelectPanel::OnCloseBtnClick);
 }
 
 engine::GameObject* SkillSelectPanel::Marker(int slotIndex) const {

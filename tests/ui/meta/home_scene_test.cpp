@@ -186,8 +186,11 @@ TEST_F(HomeScreen, AfterTheEquipmentScreenClosesTheModelWearsWhatIsSet) {
 TEST_F(HomeScreen, TheShopAndGachaButtonsOpenTheirScreens) {
   GoHome();
   ASSERT_TRUE(Click("ShopBtn"));
-  EXPECT_NE(world().FindObjectOfType<ShopPanel>(), nullptr);
-  EXPECT_EQ(d_.platform().Count("AnalyticsCustom"), 0 + Events("GameLaunch")) << "the shop sends no event";
+  ShopPanel* shop = world().FindObjectOfType<ShopPanel>();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(d_.platform().Count("AnalyticsCustom"), Events("GameLaunch")) << "the shop button sends no event";
+  world().Destroy(shop->gameObject());  // the shop covers the home panel
+  d_.Frames(1);
   ASSERT_TRUE(Click("GachaBtn"));
   EXPECT_NE(world().FindObjectOfType<DrawPanel>(), nullptr);
   EXPECT_EQ(Events("GachaBtnClick"), 1);
