@@ -315,7 +315,8 @@ ParsedScript ParseScript(std::string_view text) {
     start = end + 1;
   }
   if (!open.empty()) {
-    const ScriptStep& head = script.steps[open.back()];
+    // Copied: the steps from the block's head on are dropped.
+    const ScriptStep head = script.steps[open.back()];
     script.steps.resize(open.back());
     script.error = ScriptError{head.line, head.source, "a while-visible block without its end"};
   }
