@@ -49,6 +49,7 @@ void Driver::Tap(Vec2 screen) { hand_.Tap(screen); }
 void Driver::LongPress(Vec2 screen, float seconds) { hand_.LongPress(screen, seconds); }
 
 void Driver::Slide(Vec2 from, Vec2 to, float seconds) { hand_.Slide(from, to, seconds); }
+void Driver::Drag(Vec2 from, Vec2 to, float holdSeconds, float seconds) { hand_.Drag(from, to, holdSeconds, seconds); }
 
 void Driver::PressKey(KeyCode key) { hand_.PressKey(key); }
 

@@ -56,6 +56,8 @@ class Driver {
   // Press at `from`, move to `to` over `seconds` in steady frames, release there.
   void Slide(Vec2 from, Vec2 to, float seconds);
   void Swipe(Vec2 from, Vec2 to) { Slide(from, to, 0.1f); }
+  // Press at `from`, hold still `holdSeconds` (real time), then slide to `to` over `seconds`.
+  void Drag(Vec2 from, Vec2 to, float holdSeconds, float seconds);
   void PressKey(KeyCode key);
   std::optional<Vec2> CenterOf(std::string_view path);
 

@@ -61,9 +61,12 @@ void PlayerHand::LongPress(Vec2 screen, float seconds) {
   Frame();
 }
 
-void PlayerHand::Slide(Vec2 from, Vec2 to, float seconds) {
+void PlayerHand::Slide(Vec2 from, Vec2 to, float seconds) { Drag(from, to, 0, seconds); }
+
+void PlayerHand::Drag(Vec2 from, Vec2 to, float holdSeconds, float seconds) {
   input().PushPointerDown(from);
   Frame();
+  if (holdSeconds > 0) AdvanceReal(holdSeconds);
   int steps = std::max(1, static_cast<int>(std::lround(seconds / step_)));
   for (int i = 1; i <= steps && !ended_; ++i) {
     float t = static_cast<float>(i) / static_cast<float>(steps);

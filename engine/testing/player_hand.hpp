@@ -60,6 +60,9 @@ class PlayerHand {
   void LongPress(Vec2 screen, float seconds);
   // Press at `from`, move to `to` over `seconds` in steady frames, release there.
   void Slide(Vec2 from, Vec2 to, float seconds);
+  // Press at `from` and hold still for `holdSeconds` of real time, then slide as above: a
+  // drag that a list tells from a scroll by how long the finger rested first.
+  void Drag(Vec2 from, Vec2 to, float holdSeconds, float seconds);
   void PressKey(KeyCode key);
 
   // Frames until `seconds` of game time have passed; false if time stood still so long

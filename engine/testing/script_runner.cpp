@@ -128,6 +128,9 @@ std::optional<std::string> ScriptRunner::Play(const ScriptStep& step) {
     case ScriptStepKind::TapAt: hand_.Tap(ToScreen(step.from)); return std::nullopt;
     case ScriptStepKind::HoldAt: hand_.LongPress(ToScreen(step.from), seconds); return std::nullopt;
     case ScriptStepKind::Swipe: hand_.Slide(ToScreen(step.from), ToScreen(step.to), seconds); return std::nullopt;
+    case ScriptStepKind::Drag:
+      hand_.Drag(ToScreen(step.from), ToScreen(step.to), static_cast<float>(step.hold), seconds);
+      return std::nullopt;
     case ScriptStepKind::TapPath:
     case ScriptStepKind::HoldPath: return Press(step);
     case ScriptStepKind::Key: hand_.PressKey(step.key); return std::nullopt;

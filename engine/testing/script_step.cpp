@@ -61,6 +61,7 @@ constexpr std::array kForms = {
     StepForm{"tap", "X Y, or a widget PATH"},  // a bare number is never a PATH
     StepForm{"hold", "X Y SECONDS, or a widget PATH and SECONDS"},
     StepForm{"swipe", "X1 Y1 X2 Y2 SECONDS"},
+    StepForm{"drag", "X1 Y1 X2 Y2 HOLD SECONDS"},
     StepForm{"key", "a key NAME"},
     StepForm{"shot", "a picture NAME"},
     StepForm{"until-visible", "PATH SECONDS"},
@@ -147,6 +148,15 @@ class LineParser {
       if (ParsedLine bad = Point(3, step_.to); bad.error) return bad;
       return Seconds(5);
     }
+    if (name == "drag") {
+      if (args != 6) return Fail(Usage(name));
+      step_.kind = ScriptStepKind::Drag;
+      if (ParsedLine bad = Point(1, step_.from); bad.error) return bad;
+      if (ParsedLine bad = Point(3, step_.to); bad.error) return bad;
+      if (ParsedLine bad = Seconds(5); bad.error) return bad;
+      step_.hold = step_.seconds;
+      return Seconds(6);
+    }
     if (name == "key") {
       if (args != 1) return Fail(Usage(name));
       step_.kind = ScriptStepKind::Key;
@@ -210,7 +220,7 @@ class LineParser {
     std::optional<double> s = words_[index].quoted ? std::nullopt : Number(words_[index].value);
     if (!s || *s < 0) return Fail("\"" + words_[index].value + "\" is not a number of seconds");
     step_.seconds = *s;
-    return Done();
+    return ParsedLine{step_, std::nullopt};
   }
 
   ParsedLine Point(std::size_t index, Vec2& out) {
@@ -305,7 +315,8 @@ ParsedScript ParseScript(std::string_view text) {
     start = end + 1;
   }
   if (!open.empty()) {
-    const ScriptStep& head = script.steps[open.back()];
+    // Copied: the steps from the block's head on are dropped.
+    const ScriptStep head = script.steps[open.back()];
     script.steps.resize(open.back());
     script.error = ScriptError{head.line, head.source, "a while-visible block without its end"};
   }

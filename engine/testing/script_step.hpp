@@ -8,6 +8,7 @@
 //   tap X Y | tap PATH          press and release at a point, or at a widget's centre
 //   hold X Y S | hold PATH S    press, keep the finger down S real seconds, release
 //   swipe X1 Y1 X2 Y2 S         press, slide over S seconds, release
+//   drag X1 Y1 X2 Y2 H S        press, hold still H real seconds, then slide over S seconds
 //   key NAME                    escape, return, space, backspace, tab, up, down, left,
 //                               right, a..z, 0..9, f1..f12
 //   shot NAME                   a picture of the frame as NAME.png
@@ -38,7 +39,7 @@ inline constexpr float kScriptCanvasWidth = 720;
 inline constexpr float kScriptCanvasHeight = 1280;
 
 enum class ScriptStepKind {
-  Wait, WaitReal, TapAt, TapPath, HoldAt, HoldPath, Swipe, Key, Shot,
+  Wait, WaitReal, TapAt, TapPath, HoldAt, HoldPath, Swipe, Drag, Key, Shot,
   UntilVisible, UntilText, ExpectVisible, ExpectText, ExpectPref, WhileVisible, End, Quit,
 };
 
@@ -47,6 +48,7 @@ struct ScriptStep {
   int line = 0;          // in the script, from 1
   std::string source;    // the line as written, trimmed
   double seconds = 0;
+  double hold = 0;       // drag: real seconds the finger rests before it moves
   Vec2 from, to;         // canvas units, top-left origin
   std::string path;      // a widget path, or the pref key
   std::string text;      // the expected text or pref value, or the picture's name

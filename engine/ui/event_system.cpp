@@ -12,6 +12,13 @@ namespace engine {
 
 namespace {
 
+int DepthBelowCanvas(const UiNode& n) {
+  int depth = 0;
+  const Transform* root = n.rootCanvas ? n.rootCanvas->transform() : nullptr;
+  for (const Transform* t = n.transform; t && t != root; t = t->parent()) ++depth;
+  return std::max(depth, 1);
+}
+
 class RaycastVisitor final : public UiVisitor {
  public:
   RaycastVisitor(Vec2 screen, std::vector<RaycastResult>* all) : screen_(screen), all_(all) {}
@@ -27,6 +34,7 @@ class RaycastVisitor final : public UiVisitor {
     r.graphic = n.graphic;
     r.screenPosition = screen_;
     r.sortingOrder = n.rootCanvas ? n.rootCanvas->sortingOrder : 0;
+    r.depth = DepthBelowCanvas(n);
     scale = n.scale;
     if (!all_) {
       hit = r;

@@ -16,6 +16,9 @@ struct RaycastResult {
   Handle<Graphic> graphic;
   Vec2 screenPosition;
   int sortingOrder = 0;  // of its root canvas
+  // How deep the graphic's object sits below its root canvas: 1 for a direct child; 0 when
+  // nothing was hit, so a drop can tell "over nothing" from a hit without a handle check.
+  int depth = 0;
   bool isValid() const { return static_cast<bool>(gameObject); }
 };
 

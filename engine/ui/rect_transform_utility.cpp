@@ -24,6 +24,12 @@ std::optional<Vec2> ScreenPointToLocalPoint(RectTransform& rect, Vec2 screen) {
   return Vec2{local.x, local.y};
 }
 
+std::optional<Vec3> ScreenPointToWorldPointInRectangle(RectTransform& rect, Vec2 screen) {
+  std::optional<Vec2> local = ScreenPointToLocalPoint(rect, screen);
+  if (!local) return std::nullopt;
+  return rect.canvasMatrix().MultiplyPoint({local->x, local->y, 0});
+}
+
 bool RectangleContainsScreenPoint(RectTransform& rect, Vec2 screen) {
   std::optional<Vec2> local = ScreenPointToLocalPoint(rect, screen);
   return local && rect.rect().Contains(*local);

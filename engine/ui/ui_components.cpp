@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/content_size_fitter.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/model_view.hpp"
 #include "engine/ui/layout_group.hpp"
 #include "engine/ui/rect_mask_2d.hpp"
 #include "engine/ui/scroll_rect.hpp"
@@ -220,6 +221,7 @@ void SaveElement(const LayoutElement& e, json& f) {
 void RegisterUiComponents(ComponentRegistry& r) {
   r.Register<Canvas>("Canvas", LoadCanvas, SaveCanvas);
   r.Register<Image>("Image", LoadImage, SaveImage);
+  r.Register<ModelView>("ModelView");
   r.Register<Text>("Text", LoadText, SaveText);
   r.Register<CanvasGroup>("CanvasGroup", LoadGroup, SaveGroup);
   r.Register<RectMask2D>("RectMask2D");

@@ -17,6 +17,9 @@
 //  - Text: the lines of Text::Layout() (widths in the widget's own units), each placed by
 //    `alignment` inside the rect, at fontSize x pixelScale pixels; the outline first, in
 //    outlineColor, offset by outlineDistance x pixelScale in the four diagonal directions.
+//  - Model (below a ModelView): the renderer's figure as the world draws it, its base at
+//    modelBase, modelUnit screen pixels per unit of its style's size, its width times
+//    |cos(modelYaw)| (never below a quarter) as it turns; graphic, image and text are null.
 //  - Clip to clipRect when clipped.
 #include <vector>
 
@@ -30,12 +33,17 @@ class GameObject;
 class Graphic;
 class Image;
 class Text;
+class Renderer;
 
 struct UiDrawItem {
   const GameObject* object = nullptr;
   const Graphic* graphic = nullptr;
   const Image* image = nullptr;  // one of image and text is set
   const Text* text = nullptr;
+  const Renderer* model = nullptr;  // or a model shown in the interface
+  Vec2 modelBase;                   // screen pixels
+  float modelUnit = 0;
+  float modelYaw = 0;               // degrees
   Vec2 corners[4];     // lower-left, upper-left, upper-right, lower-right (rotation kept)
   Rect screenRect;     // their bounding box
   Color color;         // the graphic's colour with alpha x canvas groups

@@ -87,6 +87,41 @@ TEST_F(ScriptedRun, AFloorOnePlayerSeesTheLevelsTopBar) {
   EXPECT_EQ(engine::OpenPrefStore(data / "prefs.sqlite", log)->GetInt("gold"), 120) << "shown and kept";
 }
 
+// A player past the tutorial with a second skill for the first chain slot and a second
+// helmet, gold and energy.
+void SeedHomePlayer(const fs::path& store) {
+  engine::Log log;
+  std::unique_ptr<engine::PrefStore> prefs = engine::OpenPrefStore(store, log);
+  for (const auto& [key, value] : {std::pair{"curGuideState", 12}, {"mapId", 10001}, {"gold", 800}, {"energy", 5}})
+    prefs->SetInt(key, value);
+  prefs->SetString("ownSkillLevelDict", R"({"keys":["1001","1002","1003","1004","1011","1021"],"values":[1,1,1,1,1,1]})");
+  prefs->SetString("ownHelmetLevelDict", R"({"keys":["1001","1003"],"values":[1,1]})");
+}
+
+TEST_F(ScriptedRun, AtHomeTheSkillScreenSetsTheChainAndTheEquipmentScreenTakesADroppedHelmet) {
+  SeedHomePlayer(scratch.path() / "data1" / "prefs.sqlite");
+  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/home_screens.txt";
+  ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "4"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* shot : {"home", "skill_screen", "skill_detail", "skill_chain", "equip_screen", "equip_dropped",
+                           "equip_detail", "home_after"})
+    EXPECT_TRUE(IsPng(out / (std::string(shot) + ".png"))) << shot;
+  engine::Log log;
+  std::unique_ptr<engine::PrefStore> store = engine::OpenPrefStore(data / "prefs.sqlite", log);
+  EXPECT_EQ(store->GetString("mainSkillList"), R"({"target":["1021","1002","1003","1004"]})");
+  EXPECT_EQ(store->GetString("equipSetDict"), R"({"keys":[0,1,2],"values":["1001","1003","1001"]})");
+  EXPECT_EQ(store->GetString("ownHelmetLevelDict"), R"({"keys":["1001","1003"],"values":[1,2]})");
+  EXPECT_EQ(store->GetInt("gold"), 650) << "the helmet's level cost 150";
+}
+
+TEST_F(ScriptedRun, TheStartButtonTakesThePlayerFromHomeIntoTheLevel) {
+  SeedHomePlayer(scratch.path() / "data1" / "prefs.sqlite");
+  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/home_start.txt";
+  ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "4"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(IsPng(out / "level_from_home.png"));
+}
+
 TEST_F(ScriptedRun, TheHomeTopBarOpensAndClosesTheShop) {
   {
     engine::Log log;

@@ -31,8 +31,10 @@ void JumpPanel::SuperOnAwake() {
 void JumpPanel::Confirm() {
   engine::World& w = world();
   DirectDestroy();
-  if (engine::GameObject* canvas = w.Find("Canvas")) PanelManager::Create<DrawPanel>(DrawPanel::kPath, canvas->transform());
+  // The screen that asked closes first, so what its closing brings back (the top bar's
+  // style, the home panel) lies under the gacha, not over it.
   if (ListenerManager* bus = ListenerManager::Instance()) bus->Trigger(ListenerType::JumpToDrawPanel);
+  if (engine::GameObject* canvas = w.Find("Canvas")) PanelManager::Create<DrawPanel>(DrawPanel::kPath, canvas->transform());
 }
 
 void JumpPanel::Cancel() {

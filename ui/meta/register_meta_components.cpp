@@ -2,15 +2,25 @@
 
 #include "engine/scene/component_registry.hpp"
 #include "ui/meta/draw_item.hpp"
+#include "ui/meta/equip_item.hpp"
 #include "ui/meta/fight_skill_route_panel.hpp"
+#include "ui/meta/home_scene.hpp"
+#include "ui/meta/setting_panel.hpp"
 #include "ui/meta/shop_item.hpp"
+#include "ui/meta/skill_exhibition_panel.hpp"
 #include "ui/meta/skill_item.hpp"
+#include "ui/meta/skill_select_panel.hpp"
 
 void RegisterMetaComponents(engine::ComponentRegistry& registry) {
   registry.Register<DrawItem>("DrawItem");
+  registry.Register<EquipItem>("EquipItem");
   registry.Register<FightSkillRoutePanel>("FightSkillRoutePanel");
+  registry.Register<HomeScene>("HomeScene");
+  registry.Register<SettingPanel>("SettingPanel");
   registry.Register<ShopItem>("ShopItem");
+  registry.Register<SkillExhibitionPanel>("SkillExhibitionPanel");
   registry.Register<SkillItem>("SkillItem", [](SkillItem& cell, const nlohmann::json& fields) {
     cell.slotIndex = fields.value("slotIndex", cell.slotIndex);
   });
+  registry.Register<SkillSelectPanel>("SkillSelectPanel");
 }

@@ -79,6 +79,7 @@ std::uint64_t DigestFrame(const WorldDrawList& world, const std::vector<UiDrawIt
     d.Value(item.graphic);
     for (Vec2 c : item.corners) d.Add(c);
     d.Add(item.screenRect), d.Add(item.color), d.Value(item.clipped), d.Add(item.clipRect), d.Value(item.pixelScale);
+    d.Value(item.model), d.Add(item.modelBase), d.Value(item.modelUnit), d.Value(item.modelYaw);
     if (item.image) AddImage(d, *item.image);
     if (item.text) AddText(d, *item.text);
   }

@@ -49,7 +49,7 @@ void SdlFrameRenderer::Paint(World& world) {
   painter.Clear(worldList_.background);
   PaintBackdrop(painter, screen);
   PaintWorld(painter);
-  UiPaintContext context{painter, *text_, *textures_, world.services().resources.get()};
+  UiPaintContext context{painter, *text_, *textures_, world.services().resources.get(), &worldStyles(world)};
   for (const UiDrawItem& item : uiList_) PaintUiItem(item, context);
   painter.SetClip(nullptr);
   text_->EndFrame();

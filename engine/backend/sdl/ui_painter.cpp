@@ -7,8 +7,10 @@
 #include "engine/backend/sdl/shape_geometry.hpp"
 #include "engine/backend/sdl/text_painter.hpp"
 #include "engine/backend/sdl/texture_cache.hpp"
+#include "engine/backend/sdl/world_style_table.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/world/renderer.hpp"
 
 namespace engine {
 
@@ -138,9 +140,30 @@ void PaintGlyph(TextPainter& text, const SdlPainter& painter, std::string_view g
   text.DrawLine(glyph, centre.x - width * 0.5f, painter.FlipY(centre.y) - lineHeight * 0.5f, fontPixels, lineHeight, ink);
 }
 
+// The figure of a model shown in a panel, standing on its base and narrowed as it turns.
+void PaintModel(const UiDrawItem& item, UiPaintContext& ctx) {
+  if (!ctx.styles) return;
+  const WorldStyle& style = ctx.styles->Match(item.model->model);
+  if (style.kind == WorldStyleKind::Hidden) return;
+  constexpr float kDegrees = 3.14159265f / 180.0f;
+  const float turn = std::max(0.25f, std::fabs(std::cos(item.modelYaw * kDegrees)));
+  const Vec2 size{style.size.x * item.modelUnit * turn, std::max(style.size.y, 0.1f) * item.modelUnit};
+  const Vec2 b = item.modelBase;
+  const Vec2 corners[4] = {{b.x - size.x / 2, b.y}, {b.x - size.x / 2, b.y + size.y},
+                           {b.x + size.x / 2, b.y + size.y}, {b.x + size.x / 2, b.y}};
+  Color color = style.color;
+  color.r *= item.color.r, color.g *= item.color.g, color.b *= item.color.b, color.a *= item.color.a;
+  ctx.painter.DrawTriangles(ShapeTriangles(style.shape, size), corners, color);
+  if (!style.glyph.empty())
+    PaintGlyph(ctx.text, ctx.painter, style.glyph, {b.x, b.y + size.y / 2}, 0.6f * std::min(size.x, size.y), color,
+               color.a);
+}
+
 void PaintUiItem(const UiDrawItem& item, UiPaintContext& ctx) {
   ctx.painter.SetClip(item.clipped ? &item.clipRect : nullptr);
-  if (item.image)
+  if (item.model)
+    PaintModel(item, ctx);
+  else if (item.image)
     PaintImage(item, ctx);
   else if (item.text)
     PaintText(item, ctx);

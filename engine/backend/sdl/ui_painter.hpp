@@ -11,12 +11,14 @@ class Resources;
 class SdlPainter;
 class TextPainter;
 class TextureCache;
+class WorldStyleTable;
 
 struct UiPaintContext {
   SdlPainter& painter;
   TextPainter& text;
   TextureCache& textures;
   const Resources* resources = nullptr;  // where texture files are found
+  const WorldStyleTable* styles = nullptr;  // how models shown in panels are drawn
 };
 
 void PaintUiItem(const UiDrawItem& item, UiPaintContext& context);

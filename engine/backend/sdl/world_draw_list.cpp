@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/world_draw_list.hpp"
 
+#include "engine/ui/model_view.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -211,6 +213,8 @@ void CollectWorldDrawList(World& world, const WorldStyleTable& styles, WorldDraw
 
   for (Renderer* r : world.FindObjectsOfType<Renderer>()) {
     if (!r->isVisible() || !InMask(mask, r->gameObject())) continue;
+    // A model shown in a panel is the interface's to draw.
+    if (r->gameObject()->GetComponentInParent<ModelView>()) continue;
     const WorldStyle& style = styles.Match(r->model);
     if (style.kind == WorldStyleKind::Backdrop) {
       if (out.backdrop.empty()) SetBackdrop(*r, style, out.backdrop);

@@ -57,7 +57,9 @@ TEST(BootGame, AFinishedTutorialBootsIntoTheHomeScene) {
   d.world().prefs().SetInt("curGuideState", 12);
   ASSERT_TRUE(BootGame(d.world()));
   ASSERT_TRUE(d.RunUntil([&] { return d.world().activeSceneName() == "HomeScene"; }, 1.0f));
-  EXPECT_EQ(RecordUtil::levelData(), nullptr);
+  // Start-up leaves the records to the home scene, which reads them as it comes in.
+  ASSERT_NE(RecordUtil::playerData(), nullptr);
+  EXPECT_EQ(RecordUtil::playerData()->level, 1);
 }
 
 TEST(BootGame, WithoutABootSceneItSaysSo) {

@@ -130,6 +130,26 @@ struct DragScene {
   }
 };
 
+TEST(EventSystemRaycast, AHitHasTheDepthOfItsObjectBelowTheCanvasAndAMissHasNone) {
+  UiFixture ui;
+  GameObject* panel = ui.ImageBox("panel", {0, 0}, {400, 400});
+  GameObject* slot = ui.ImageBox("slot", {10, 10}, {100, 100}, panel);
+  ui.ImageBox("frame", {0, 0}, {50, 50}, slot);
+  ui.world.Frame();
+  struct Case {
+    Vec2 at;
+    const char* hit;
+    int depth;
+  };
+  for (const Case c : {Case{{300, 300}, "panel", 1}, Case{{100, 100}, "slot", 2}, Case{{30, 30}, "frame", 3},
+                       Case{{600, 600}, "", 0}}) {
+    SCOPED_TRACE(c.hit);
+    RaycastResult r = ui.events().Raycast(ui.Px(c.at));
+    EXPECT_EQ(r.gameObject ? r.gameObject->name() : "", c.hit);
+    EXPECT_EQ(r.depth, c.depth);
+  }
+}
+
 TEST(EventSystemPress, PressDragOutDragBackRelease) {
   DragScene s;
   Input& in = s.ui.input();

@@ -27,5 +27,24 @@ TEST(RectTransformUtility, ScreenPointsInAWidgetsOwnSpace) {
   EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(*r, {300, 375}));
 }
 
+TEST(RectTransformUtility, AScreenPointOnARectsPlaneInWorldSpacePutsAWidgetUnderTheFinger) {
+  UiFixture ui(1080, 2400);  // 1.5 pixels a canvas unit
+  GameObject* panel = ui.Box("panel", {100, 100}, {400, 400});
+  RectTransform* copy = UiFixture::Rect(ui.Box("copy", {0, 0}, {100, 100}, panel));
+  copy->SetLocalScale({2, 2, 1});
+  std::optional<Vec3> at = RectTransformUtility::ScreenPointToWorldPointInRectangle(*copy, {450, 600});
+  ASSERT_TRUE(at);
+  EXPECT_NEAR(at->x, 300, 1e-3f);
+  EXPECT_NEAR(at->y, 400, 1e-3f);
+  copy->SetPosition(*at);
+  ui.world.Frame();
+  Vec2 centre = RectTransformUtility::LocalPointToScreenPoint(*copy, copy->rect().center());
+  EXPECT_NEAR(centre.x, 450, 1e-2f) << "the widget now sits under the point";
+  EXPECT_NEAR(centre.y, 600, 1e-2f);
+
+  copy->SetLocalScale({1, 0, 1});
+  EXPECT_FALSE(RectTransformUtility::ScreenPointToWorldPointInRectangle(*copy, {450, 600}));
+}
+
 }  // namespace
 }  // namespace engine

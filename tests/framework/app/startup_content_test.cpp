@@ -37,6 +37,8 @@ TEST(StartupContent, TheScenesOfPlayHaveTheirCanvasOverlayAndCamera) {
     SCOPED_TRACE(name);
     app_test::AppWorld a;
     engine::LogCapture& log = a.log;
+    a.StartWithoutScene();  // the sound keys the scenes' music is played by
+    log.Clear();
     ASSERT_TRUE(a.world().Get<engine::SceneManager>().LoadScene(name));
     a.driver.Frames(1);
     for (const engine::LogLine& line : log.lines()) ADD_FAILURE() << line.text;
@@ -78,6 +80,8 @@ TEST(StartupContent, TheBootSceneHoldsOnlyTheApplicationObject) {
 
 TEST(StartupContent, TheLoadingOverlayHasItsOutState) {
   app_test::AppWorld a;
+  a.StartWithoutScene();
+  a.log.Clear();
   a.world().Get<engine::SceneManager>().LoadScene("HomeScene");
   a.driver.Frames(1);
   LoadingPanel* panel = PanelManager::Create<LoadingPanel>(LoadingPanel::kPath, a.driver.Find("Canvas")->transform());

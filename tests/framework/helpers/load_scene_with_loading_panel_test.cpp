@@ -5,6 +5,8 @@
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/testing/driver.hpp"
+#include "framework/app/app_environment.hpp"
+#include "framework/app/game_application.hpp"
 #include "framework/helpers/game_helper.hpp"
 #include "framework/ui/loading_panel.hpp"
 
@@ -17,10 +19,16 @@ class Runner : public engine::Component {};
 class LoadWithPanelTest : public ::testing::Test {
  protected:
   LoadWithPanelTest() {
-    // The scenes carry the game's own components, as in the game.
+    // The scenes carry the game's own components, and the application object plays their
+    // music, as in the game (it loads no scene of its own here).
     RegisterGameComponents(world().Get<engine::ComponentRegistry>());
+    world().Get<AppEnvironment>().switchGameLogOff = false;  // the tests read its lines
+    world().prefs().SetInt("curGuideState", 12);
+    GameApplication::StartupScene() = "";
+    GameApplication::Instance();
     world().Get<engine::SceneManager>().LoadScene("HomeScene");
     d_.Frames(1);
+    log_.Clear();
   }
   engine::World& world() { return d_.world(); }
   double real() { return world().time().realtimeSinceStartup; }
