@@ -3,6 +3,7 @@
 // application object brought up (rewarded videos and analytics through the recording bridge),
 // the sounds these screens play, and a bare "HomeScene" to go home to.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,11 +21,19 @@
 
 class LeavePanelTest : public LevelScreenTest {
  protected:
+  // The sounds of these screens, with the game's own clips.
+  static constexpr std::pair<const char*, const char*> kSounds[] = {
+      {"CountDown", "Audio/UI/CountDown"},    {"Event_Success", "Audio/Map/Event_Success"},
+      {"Event_fail", "Audio/Map/Event_fail"}, {"Blood", "Audio/Map/Blood"},
+      {"clearance_BGM", "Audio/BGM/clearance_BGM"}};
+
   LeavePanelTest() {
-    std::vector<std::string> rows;
-    for (const char* key : {"CountDown", "Event_Success", "Event_fail", "Blood", "clearance_BGM", "click"})
-      rows.push_back(RowText<SoundTemplate>(key, {{"ClipPath", std::string("Audio/") + key}, {"volume", "1"}}));
-    texts_["SoundTemplate"] = JoinRows(rows);
+    std::string sounds;
+    for (const auto& [key, clip] : kSounds) {
+      if (!sounds.empty()) sounds += kRowSeparator;
+      sounds += RowText<SoundTemplate>(key, {{"ClipPath", clip}, {"volume", "1"}});
+    }
+    texts_["SoundTemplate"] = sounds;
     AddTemplate("Scenes/HomeScene", nlohmann::json::parse(R"({"name": "HomeScene", "roots": []})"));
   }
 
@@ -45,7 +54,11 @@ class LeavePanelTest : public LevelScreenTest {
     if (ready) script.incentivizedCompleted.next = {completed};
   }
 
-  int Played(const std::string& soundKey) { return d_.audio().Count("Audio/" + soundKey); }
+  int Played(const std::string& soundKey) {
+    for (const auto& [key, clip] : kSounds)
+      if (soundKey == key) return d_.audio().Count(clip);
+    return -1;
+  }
 
   // The analytics events of that name sent so far, each as its parameter text.
   std::vector<std::string> Events(const std::string& name) {
@@ -62,10 +75,12 @@ class LeavePanelTest : public LevelScreenTest {
   }
   bool LoadingHome() const { return GameHelper::loadingSceneRunning(); }
 
-  int Errors() const {
-    int n = 0;
-    for (const auto& line : log_.lines()) n += line.level == engine::LogLevel::Error ? 1 : 0;
-    return n;
+  // The error lines logged so far.
+  std::vector<std::string> Errors() const {
+    std::vector<std::string> out;
+    for (const auto& line : log_.lines())
+      if (line.level == engine::LogLevel::Error) out.push_back(line.text);
+    return out;
   }
 
   LevelManager* level_ = nullptr;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "data/records/level_data.hpp"
 #include "data/records/record_util.hpp"
@@ -117,7 +118,7 @@ TEST_F(StrengthTipsPanelTest, WithTheRefillUsedItGoesHomeByItselfTwoAndAHalfSeco
   d_.Advance(0.2f);
   EXPECT_TRUE(LoadingHome());
   EXPECT_TRUE(WentHome());
-  EXPECT_EQ(Errors(), 0);
+  EXPECT_EQ(Errors(), std::vector<std::string>{});
   EXPECT_EQ(RecordUtil::energy(), 0);
 }
 

@@ -50,7 +50,7 @@ TEST_F(SuspendPanelTest, ReturnEndsTheFightAndGoesHomeOnceWithTimeRunning) {
   panel_->OnReturnHomeBtnClick();
   EXPECT_TRUE(level_->isPause) << "the level does not resume on the way home";
   EXPECT_TRUE(WentHome());
-  EXPECT_EQ(Errors(), 0);
+  EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 TEST_F(SuspendPanelTest, SkipDoesNothing) {
