@@ -164,6 +164,51 @@ TEST_F(ScriptedRun, TheFirstFloorsHeroWalksBySwipesThroughForksToAChestAndADoor)
   EXPECT_EQ(store->GetInt("lastGridPosY"), 7);
 }
 
+// The store of the next run as a player on the first floor left it, standing at `cell` facing
+// `faceDir` (FaceDir: 0 up, 1 down, 2 left, 3 right).
+fs::path StoreOnTheFirstFloor(const fs::path& next, int x, int y, int faceDir) {
+  engine::Log log;
+  const std::unique_ptr<engine::PrefStore> store = engine::OpenPrefStore(next / "prefs.sqlite", log);
+  store->SetInt("mapId", 10001);
+  store->SetInt("lastGridPosX", x);
+  store->SetInt("lastGridPosY", y);
+  store->SetInt("lastFaceDir", faceDir);
+  return next;
+}
+
+TEST_F(ScriptedRun, TheFloorsExitGradesTheClearPaysItsGiftsAndContinuesToTheNextFloor) {
+  const fs::path next = StoreOnTheFirstFloor(scratch.path() / "data1", 4, 13, 0);
+  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/floor_settlement.txt";
+  ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "5"});
+  ASSERT_EQ(data, next);
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* shot : {"settlement", "settlement_counted", "second_floor"}) EXPECT_TRUE(IsPng(out / (std::string(shot) + ".png"))) << shot;
+  engine::Log log;
+  const std::unique_ptr<engine::PrefStore> store = engine::OpenPrefStore(next / "prefs.sqlite", log);
+  // A clear within the first stage: all three gifts of the floor's row (100 gold, a helmet, 10 diamonds).
+  EXPECT_EQ(store->GetInt("gold"), 100);
+  EXPECT_EQ(store->GetInt("diamond"), 10);
+  EXPECT_EQ(store->GetString("passLevelResultDict"), R"({"keys":[10001],"values":[3]})");
+  EXPECT_EQ(store->GetInt("Analysis_10001_totalPassTimes"), 1);
+  EXPECT_EQ(store->GetInt("mapId"), 10002) << "on to the second floor";
+}
+
+TEST_F(ScriptedRun, TheSavePointsHomeLeavesTheFloorWithItsCellSaved) {
+  const fs::path next = StoreOnTheFirstFloor(scratch.path() / "data1", 3, 7, 2);
+  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/save_point_home.txt";
+  ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "5"});
+  ASSERT_EQ(data, next);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(IsPng(out / "save_point.png"));
+  EXPECT_TRUE(IsPng(out / "home.png"));
+  engine::Log log;
+  const std::unique_ptr<engine::PrefStore> store = engine::OpenPrefStore(next / "prefs.sqlite", log);
+  EXPECT_EQ(store->GetInt("lastGridPosX"), 2) << "the camp's cell, for the next entry";
+  EXPECT_EQ(store->GetInt("lastGridPosY"), 7);
+  EXPECT_EQ(store->GetInt("lastFaceDir"), 2);
+  EXPECT_EQ(store->GetInt("mapId"), 10001);
+}
+
 TEST_F(ScriptedRun, AScriptThatCannotBeReadIsAnError) {
   ProgramRun run = Run({"--offscreen", "OUT", "--script", (scratch.path() / "absent.txt").string()});
   EXPECT_EQ(run.status, 1);
