@@ -29,6 +29,8 @@ void LevelControl::Update() {
 
 void LevelControl::OnDestroy() {
   if (LevelManager* manager = LevelManager::Instance()) manager->StopLevelSteps();
+  // The fight manager outlives the scene; what it still has pending belonged to this level.
+  if (FightManager* fights = FightManager::Instance()) fights->EndLevel();
 }
 
 void LevelControl::LoadLevel(int level) {

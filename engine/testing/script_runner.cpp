@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <variant>
 
 #include "engine/core/game_object.hpp"
@@ -75,9 +76,30 @@ Vec2 ScriptRunner::ToScreen(Vec2 canvas) const {
 }
 
 std::optional<ScriptFailure> ScriptRunner::Run(const std::vector<ScriptStep>& steps) {
-  for (const ScriptStep& step : steps) {
+  // The game time each running while-visible block began at, by its step's index.
+  std::map<std::size_t, double> loopStarts;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const ScriptStep& step = steps[i];
     if (step.kind == ScriptStepKind::Quit) return std::nullopt;
-    std::optional<std::string> wrong = hand_.ended() ? std::optional<std::string>("the program ended first") : Play(step);
+    std::optional<std::string> wrong;
+    if (hand_.ended()) {
+      wrong = "the program ended first";
+    } else if (step.kind == ScriptStepKind::WhileVisible) {
+      const double now = world_.time().time;
+      const double began = loopStarts.try_emplace(i, now).first->second;
+      GameObject* target = FindWidget(world_, step.path);
+      if (!target || !UiQuery::IsVisible(target)) {
+        loopStarts.erase(i);
+        i = static_cast<std::size_t>(step.jump);  // on after the end
+        continue;
+      }
+      if (now - began > step.seconds) wrong = step.path + " still visible after " + FloatText(static_cast<float>(step.seconds)) + " s";
+    } else if (step.kind == ScriptStepKind::End) {
+      i = static_cast<std::size_t>(step.jump) - 1;  // back to the while-visible
+      continue;
+    } else {
+      wrong = Play(step);
+    }
     if (!wrong && hand_.ended()) wrong = "the program ended during the step";
     if (wrong) {
       stage_.SavePicture(pictures_ / kFailedPicture);
@@ -123,6 +145,8 @@ std::optional<std::string> ScriptRunner::Play(const ScriptStep& step) {
     case ScriptStepKind::ExpectVisible:
     case ScriptStepKind::ExpectText: return Seen(step);
     case ScriptStepKind::ExpectPref: return SeenPref(step);
+    case ScriptStepKind::WhileVisible:  // the block steps are run by Run
+    case ScriptStepKind::End:
     case ScriptStepKind::Quit: return std::nullopt;
   }
   return std::nullopt;

@@ -68,6 +68,8 @@ constexpr std::array kForms = {
     StepForm{"expect-visible", "PATH"},
     StepForm{"expect-text", "PATH TEXT"},
     StepForm{"expect-pref", "KEY VALUE"},
+    StepForm{"while-visible", "PATH SECONDS"},
+    StepForm{"end", "nothing"},
     StepForm{"quit", "nothing"},
 };
 
@@ -186,9 +188,15 @@ class LineParser {
       step_.text = TextOf(line_, words_, 2, words_.size());
       return Done();
     }
-    if (name == "quit") {
+    if (name == "while-visible") {
+      if (args != 2) return Fail(Usage(name));
+      step_.kind = ScriptStepKind::WhileVisible;
+      step_.path = words_[1].value;
+      return Seconds(2);
+    }
+    if (name == "quit" || name == "end") {
       if (args != 0) return Fail(Usage(name));
-      step_.kind = ScriptStepKind::Quit;
+      step_.kind = name == "quit" ? ScriptStepKind::Quit : ScriptStepKind::End;
       return Done();
     }
     return Fail(Usage(name));
@@ -257,8 +265,12 @@ ParsedLine ParseScriptLine(std::string_view line, int number) {
 
 ParsedScript ParseScript(std::string_view text) {
   ParsedScript script;
+  std::vector<std::size_t> open;  // the while-visible steps not yet ended
   int number = 0;
   std::size_t start = 0;
+  const auto fail = [&](std::string_view line, std::string message) {
+    script.error = ScriptError{number, std::string(Trim(line)), std::move(message)};
+  };
   while (start <= text.size()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
@@ -266,12 +278,36 @@ ParsedScript ParseScript(std::string_view text) {
     ++number;
     ParsedLine parsed = ParseScriptLine(line, number);
     if (parsed.error) {
-      script.error = ScriptError{number, std::string(Trim(line)), *parsed.error};
+      fail(line, *parsed.error);
       return script;
     }
-    if (parsed.step) script.steps.push_back(std::move(*parsed.step));
+    if (parsed.step) {
+      const std::size_t index = script.steps.size();
+      if (parsed.step->kind == ScriptStepKind::WhileVisible) open.push_back(index);
+      if (parsed.step->kind == ScriptStepKind::End) {
+        if (open.empty()) {
+          fail(line, "an end without its while-visible");
+          return script;
+        }
+        const std::size_t head = open.back();
+        open.pop_back();
+        // An empty block would spin without a frame passing.
+        if (head + 1 == index) {
+          fail(line, "a while-visible block needs a step");
+          return script;
+        }
+        script.steps[head].jump = static_cast<int>(index);
+        parsed.step->jump = static_cast<int>(head);
+      }
+      script.steps.push_back(std::move(*parsed.step));
+    }
     if (end == text.size()) break;
     start = end + 1;
+  }
+  if (!open.empty()) {
+    const ScriptStep& head = script.steps[open.back()];
+    script.steps.resize(open.back());
+    script.error = ScriptError{head.line, head.source, "a while-visible block without its end"};
   }
   return script;
 }

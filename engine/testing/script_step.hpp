@@ -16,6 +16,9 @@
 //   expect-visible PATH
 //   expect-text PATH TEXT
 //   expect-pref KEY VALUE       the saved value as the store holds it
+//   while-visible PATH S        the steps up to the matching "end" again and again while
+//   ...                         the widget shows (none when it does not); it fails when the
+//   end                         widget still shows after S seconds of game time. Blocks nest.
 //   quit
 //
 // A PATH names a widget from its canvas ("Canvas/FightPanel/AttackBtn"). An argument with
@@ -36,7 +39,7 @@ inline constexpr float kScriptCanvasHeight = 1280;
 
 enum class ScriptStepKind {
   Wait, WaitReal, TapAt, TapPath, HoldAt, HoldPath, Swipe, Key, Shot,
-  UntilVisible, UntilText, ExpectVisible, ExpectText, ExpectPref, Quit,
+  UntilVisible, UntilText, ExpectVisible, ExpectText, ExpectPref, WhileVisible, End, Quit,
 };
 
 struct ScriptStep {
@@ -48,6 +51,7 @@ struct ScriptStep {
   std::string path;      // a widget path, or the pref key
   std::string text;      // the expected text or pref value, or the picture's name
   KeyCode key = KeyCode::None;
+  int jump = -1;         // while-visible: the index of its end; end: of its while-visible
 };
 
 struct ScriptError {

@@ -49,3 +49,13 @@ void GameApplication::StopBulletTime() {
   isBulletTime = false;
   ApplyGameTimeScale(world(), 1.0f);
 }
+
+void GameApplication::HoldBulletTime(bool hold) {
+  engine::TweenManager& tweens = world().Get<engine::TweenManager>();
+  for (const char* id : {kBulletTimeEnterId, kBulletTimeExitId}) {
+    if (hold)
+      tweens.Pause(id);
+    else
+      tweens.Play(id);
+  }
+}

@@ -52,6 +52,9 @@ class GameApplication : public QJApplicationImp {
   void BulletTime(float enterTime, float exitTime, float timeScale, ED_Void overCb);
   // Ends any slow motion at once: time scale 1, fixed step 0.02 s, no callback.
   void StopBulletTime();
+  // Holds a running slow motion where it stands (a pause must not let it move the time scale
+  // under the pause screen), or lets it go on. Nothing when none runs.
+  void HoldBulletTime(bool hold);
   // A slow motion is running, from its start until its end callback.
   bool isBulletTime = false;
 

@@ -97,12 +97,18 @@ void LevelManager::ChangeLightMode(LightMode mode) {
 
 void LevelManager::SetLevelPause(bool pause) {
   updateLevelTime = !pause;
+  // A second pause keeps the scale saved by the first.
+  if (pause && !isPause) _beforePauseTimeScale = world().time().timeScale;
+  const bool wasPaused = isPause;
   isPause = pause;
+  // A slow motion under way stands still with the game and goes on from where it stood.
+  GameApplication* app = GameApplication::Instance();
+  const bool slowMotion = app && app->isBulletTime;
+  if (slowMotion) app->HoldBulletTime(pause);
   if (pause) {
-    _beforePauseTimeScale = world().time().timeScale;
     world().SetTimeScale(0);
   } else {
-    world().SetTimeScale(1);
+    world().SetTimeScale(slowMotion && wasPaused ? _beforePauseTimeScale : 1);
   }
 }
 

@@ -146,7 +146,7 @@ TEST_F(ScriptedRun, APlayersStoreIsReadAsItHoldsAndKeptThroughTheRun) {
   EXPECT_EQ(engine::OpenPrefStore(next / "prefs.sqlite", log)->GetInt("curGuideState"), 12);
 }
 
-TEST_F(ScriptedRun, TheFirstFloorsHeroWalksBySwipesThroughForksToAChestAndADoor) {
+TEST_F(ScriptedRun, TheFirstFloorsHeroWalksAndFightsThroughForksToAChestAndADoor) {
   // The next run's folder, as a player who is on the first floor left it.
   const fs::path next = scratch.path() / "data1";
   {
@@ -157,11 +157,32 @@ TEST_F(ScriptedRun, TheFirstFloorsHeroWalksBySwipesThroughForksToAChestAndADoor)
   ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "5"});
   ASSERT_EQ(data, next);
   ASSERT_EQ(run.status, 0) << run.err;
-  for (const char* shot : {"walk_start", "walk_story", "walk_fork", "walk_chest", "walk_door"}) EXPECT_TRUE(IsPng(out / (std::string(shot) + ".png"))) << shot;
+  for (const char* shot : {"walk_start", "walk_story", "walk_fight", "walk_fork", "walk_chest", "walk_level_up", "walk_door"})
+    EXPECT_TRUE(IsPng(out / (std::string(shot) + ".png"))) << shot;
   engine::Log log;
   const std::unique_ptr<engine::PrefStore> store = engine::OpenPrefStore(next / "prefs.sqlite", log);
   EXPECT_EQ(store->GetInt("lastGridPosX"), 2) << "the camp on the way saved the hero's cell";
   EXPECT_EQ(store->GetInt("lastGridPosY"), 7);
+  EXPECT_EQ(store->GetInt("killNum"), 3) << "three slimes beaten by taps";
+  EXPECT_EQ(store->GetInt("energy"), 40 - 3 - 1) << "one energy for each fight and for the chest";
+}
+
+TEST_F(ScriptedRun, TheFirstFightIsWonByTapsWithADefenceAndACounter) {
+  const fs::path next = scratch.path() / "data1";
+  {
+    engine::Log log;
+    engine::OpenPrefStore(next / "prefs.sqlite", log)->SetInt("mapId", 10001);
+  }
+  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/first_fight.txt";
+  ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "5"});
+  ASSERT_EQ(data, next);
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* shot : {"fight_begin", "fight_chain", "fight_charge", "fight_defended", "fight_counter", "fight_won"})
+    EXPECT_TRUE(IsPng(out / (std::string(shot) + ".png"))) << shot;
+  engine::Log log;
+  const std::unique_ptr<engine::PrefStore> store = engine::OpenPrefStore(next / "prefs.sqlite", log);
+  EXPECT_EQ(store->GetInt("killNum"), 1);
+  EXPECT_EQ(store->GetInt("energy"), 40 - 1) << "the fight's one energy";
 }
 
 // The store of the next run as a player on the first floor left it, standing at `cell` facing

@@ -121,6 +121,18 @@ class HeroWalkTest : public LevelSceneTest {
   }
 
   FightManager& Fights() { return *FightManager::Instance(); }
+
+  // Taps the middle of the screen a few times a second, as a player attacks, until the fight
+  // is over; false when it still runs after `seconds` of game time.
+  bool WinFightByTaps(float seconds = 30) {
+    const float until = static_cast<float>(d_.world().time().time) + seconds;
+    while (Fights().isInFighting) {
+      if (static_cast<float>(d_.world().time().time) > until) return false;
+      d_.Tap({360, 640});
+      d_.Advance(0.2f);
+    }
+    return true;
+  }
 };
 
 }  // namespace hero_walk_test

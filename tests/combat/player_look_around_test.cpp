@@ -77,8 +77,9 @@ TEST_F(LookAroundTest, AfterTheFightTheHeroLooksAgainAndGoesOn) {
   Play(kHero, CrossRoad(nlohmann::json::array({EnemyAt(kAbove)})));
   ASSERT_TRUE(Fights().isInFighting);
   EXPECT_FALSE(Hero()->enableMoveHandle);
-  Walk(FightManager::kStandInFightSeconds + 0.1f);
-  EXPECT_FALSE(Fights().isInFighting);
+  ASSERT_TRUE(WinFightByTaps());
+  // The loot flies in, then the hero looks around again and waits at the fork.
+  ASSERT_TRUE(d_.RunUntil([&] { return Waiting(); }, 15));
   EXPECT_EQ(manager_->GetZRObjectFromGameLayer(kAbove.x, kAbove.y), nullptr);
   EXPECT_EQ(Arrows(), (std::vector<std::string>{"Left", "Right"}));
 }
@@ -104,7 +105,7 @@ TEST_P(ChestOpening, OnlyAChestThatNeedsAKeySpendsOne) {
   EXPECT_EQ(chest->isOpen, c.opens);
   EXPECT_EQ(RecordUtil::levelData()->treasureKeyNum, c.keysLeft);
   EXPECT_EQ(Arrows(), (std::vector<std::string>{"Left", "Right"}));
-  EXPECT_FALSE(Fights().isInTreasure);
+  EXPECT_FALSE(Fights().isInTreasueOpen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ChestOpening,

@@ -31,12 +31,15 @@ TEST_F(ShippedLevelWalk, TheFirstFloorWalksFromItsStartThroughTheForkToTheFreeCh
   EXPECT_EQ(HeroCell(), (GridPos{4, 2}));
   Walk(StoryPanel::kDeafSeconds + 0.1f);
   ASSERT_TRUE(d_.Click("Canvas/StoryPanel"));
-  // On to the enemy guarding the fork, then the fork itself once the fight is over.
+  // On to the fork, where the enemy on its west road starts a fight: the hero turns to it.
   ASSERT_TRUE(d_.RunUntil([&] { return Fights().isInFighting; }, 5));
   EXPECT_EQ(HeroCell(), (GridPos{4, 3}));
-  ASSERT_TRUE(d_.RunUntil([&] { return Waiting(); }, 5));
+  EXPECT_EQ(Hero()->curFaceDir, FaceDir::Left);
+  ASSERT_TRUE(WinFightByTaps());
+  // Still facing west after the fight, it is offered the road on and the way it came.
+  ASSERT_TRUE(d_.RunUntil([&] { return Waiting(); }, 15));
   EXPECT_EQ(HeroCell(), (GridPos{4, 3}));
-  EXPECT_EQ(Arrows(), (std::vector<std::string>{"Left", "Right"}));
+  EXPECT_EQ(Arrows(), (std::vector<std::string>{"Down", "Left"}));
 
   Treasure* chest = ObjectAt<Treasure>({1, 4});
   ASSERT_NE(chest, nullptr);

@@ -93,7 +93,7 @@ inline const TemplateManifest& ShippedManifest() {
 }
 
 // Tables with the rows the fixtures name: level rows 10001-10004, drops 1-5, stories 101 and
-// 102, enemies of levels 1-10.
+// 102, enemies of levels 1-10 and the boss of level 100.
 class FakeTables : public LevelTables {
  public:
   bool available() const override { return true; }
@@ -105,7 +105,7 @@ class FakeTables : public LevelTables {
   std::set<int> levels{10001, 10002, 10003, 10004};
   std::set<std::string> drops{"1", "2", "3", "4", "5"};
   std::set<std::string> stories{"101", "102"};
-  std::set<int> enemyLevels{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  std::set<int> enemyLevels{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 100};
 };
 
 }  // namespace level_test

@@ -39,6 +39,14 @@ struct Presses : Component, IPointerDownHandler, IPointerUpHandler, IPointerClic
 };
 
 // Frames the driver's world; pictures are only noted.
+// Hides its object at the third click.
+struct HidesAtThirdClick : Component, IPointerClickHandler {
+  int clicks = 0;
+  void OnPointerClick(PointerEventData&) override {
+    if (++clicks == 3) gameObject()->SetActive(false);
+  }
+};
+
 class RecordingStage final : public ScriptStage {
  public:
   explicit RecordingStage(World& world) : world_(world) {}
@@ -193,6 +201,40 @@ TEST_F(ScriptRun, APictureThatCannotBeWrittenFailsItsStep) {
   std::optional<ScriptFailure> failure = Run("shot first");
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->seen, "could not write pictures/first.png");
+}
+
+TEST_F(ScriptRun, AWhileVisibleBlockRepeatsUntilItsWidgetHides) {
+  auto* shop = d.Find("Canvas/Shop")->AddComponent<HidesAtThirdClick>();
+  d.Find("Canvas/Cover")->SetActive(false);
+  std::optional<ScriptFailure> failure = Run(
+      "while-visible Canvas/Shop 5\n"
+      "  tap Canvas/Shop\n"
+      "  wait 0.1\n"
+      "end\n"
+      "while-visible Canvas/Secret 1\n"
+      "  tap Canvas/Nowhere\n"
+      "end\n"
+      "shot after\n");
+  EXPECT_FALSE(failure) << DescribeFailure(*failure);
+  EXPECT_EQ(shop->clicks, 3);
+  EXPECT_EQ(stage.pictures, std::vector<std::string>{"after.png"});
+}
+
+TEST_F(ScriptRun, AWidgetThatStaysFailsItsBlockAfterItsSeconds) {
+  const double start = d.world().time().time;
+  std::optional<ScriptFailure> failure = Run(
+      "wait 0.1\n"
+      "while-visible Canvas/Label 1\n"
+      "  wait 0.3\n"
+      "end\n");
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->line, 2);
+  EXPECT_EQ(failure->seen, "Canvas/Label still visible after 1 s");
+  // It gave up at the first look past the second: after the fourth wait of the block.
+  const double elapsed = d.world().time().time - start;
+  EXPECT_GT(elapsed, 0.1 + 1.0);
+  EXPECT_LT(elapsed, 0.1 + 1.0 + 0.3 + 0.1);
+  EXPECT_EQ(stage.pictures, std::vector<std::string>{"failed.png"});
 }
 
 }  // namespace

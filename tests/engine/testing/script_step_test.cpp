@@ -126,5 +126,47 @@ TEST(ScriptStep, AScriptSkipsCommentsAndStopsAtItsFirstBadLine) {
   EXPECT_EQ(clean.steps.size(), 2u);
 }
 
+TEST(ScriptStep, WhileVisibleBlocksPairWithTheirEnds) {
+  ParsedScript script = ParseScript(
+      "while-visible Canvas/Fight 30\n"
+      "  tap 360 640\n"
+      "  while-visible Canvas/Tip 2\n"
+      "    wait 0.1\n"
+      "  end\n"
+      "end\n"
+      "shot after\n");
+  ASSERT_FALSE(script.error) << script.error->message;
+  ASSERT_EQ(script.steps.size(), 7u);
+  EXPECT_EQ(script.steps[0].kind, ScriptStepKind::WhileVisible);
+  EXPECT_EQ(script.steps[0].path, "Canvas/Fight");
+  EXPECT_EQ(script.steps[0].seconds, 30);
+  EXPECT_EQ(script.steps[0].jump, 5);
+  EXPECT_EQ(script.steps[5].jump, 0);
+  EXPECT_EQ(script.steps[2].jump, 4);
+  EXPECT_EQ(script.steps[4].jump, 2);
+}
+
+TEST(ScriptStep, AnUnpairedOrEmptyBlockIsABadLine) {
+  struct Case {
+    const char* text;
+    int line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"wait 1\nend\n", 2, "an end without its while-visible"},
+      {"while-visible Canvas/A 5\nend\n", 2, "a while-visible block needs a step"},
+      {"wait 1\nwhile-visible Canvas/A 5\nwait 1\n", 2, "a while-visible block without its end"},
+      {"while-visible Canvas/A\n", 1, "while-visible takes PATH SECONDS"},
+      {"end now\n", 1, "end takes nothing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ParsedScript script = ParseScript(c.text);
+    ASSERT_TRUE(script.error);
+    EXPECT_EQ(script.error->line, c.line);
+    EXPECT_EQ(script.error->message, c.message);
+  }
+}
+
 }  // namespace
 }  // namespace engine::testing
