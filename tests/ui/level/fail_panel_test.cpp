@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "combat/fight_manager.hpp"
+#include "data/records/record_util.hpp"
 #include "engine/core/object.hpp"
 #include "engine/platform/platform_recorder.hpp"
 #include "framework/ui/panel_manager.hpp"
@@ -24,6 +25,7 @@ class FailPanelTest : public LeavePanelTest {
  protected:
   void SetUp() override {
     StartGame();
+    RecordUtil::SetCurEnergy(10);
     FightManager::Instance()->isInFighting = true;
   }
 
@@ -58,6 +60,7 @@ TEST_F(FailPanelTest, CountsNineSecondsWithASoundEachThenEndsTheFightAndGoesHome
   d_.Advance(0.3f);
   EXPECT_TRUE(LoadingHome());
   EXPECT_FALSE(FightManager::Instance()->isInFighting) << "the fight is ended";
+  EXPECT_EQ(RecordUtil::energy(), 9) << "its energy spent";
   EXPECT_TRUE(WentHome());
   EXPECT_EQ(Errors(), std::vector<std::string>{}) << "one load only";
 }
@@ -82,6 +85,7 @@ TEST_F(FailPanelTest, ReturnPressedWithHalfASecondLeftGoesHomeOnce) {
   EXPECT_FALSE(panel_->_updateTime) << "the countdown stops";
   panel_->ReturnHome();  // a second press
   EXPECT_TRUE(WentHome());
+  EXPECT_EQ(RecordUtil::energy(), 9) << "one energy, once";
   EXPECT_EQ(Errors(), std::vector<std::string>{}) << "the countdown's end and the second press start no second load";
 }
 

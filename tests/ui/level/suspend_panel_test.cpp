@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/fight_manager.hpp"
+#include "data/records/record_util.hpp"
 #include "engine/core/object.hpp"
 #include "framework/ui/panel_manager.hpp"
 #include "tests/ui/level/leave_panel_fixture.hpp"
@@ -14,6 +15,7 @@ class SuspendPanelTest : public LeavePanelTest {
  protected:
   void SetUp() override {
     StartGame();
+    RecordUtil::SetCurEnergy(10);
     FightManager::Instance()->isInFighting = true;
     level_->SetLevelPause(true);
     panel_ = PanelManager::Create<SuspendPanel>(SuspendPanel::kPath, canvas());
@@ -34,6 +36,7 @@ TEST_F(SuspendPanelTest, AnimatesAtTimeScaleZeroAndResumesTheLevelThenGoes) {
   EXPECT_FALSE(level_->isPause);
   EXPECT_EQ(world().time().timeScale, 1);
   EXPECT_TRUE(FightManager::Instance()->isInFighting) << "the fight goes on";
+  EXPECT_EQ(RecordUtil::energy(), 10);
   panel_->OnReturnHomeBtnClick();  // too late: the menu is going
   d_.Advance(0.7f);
   EXPECT_TRUE(panel_);
@@ -46,6 +49,7 @@ TEST_F(SuspendPanelTest, ReturnEndsTheFightAndGoesHomeOnceWithTimeRunning) {
   ASSERT_TRUE(d_.Click("Canvas/SuspendPanel/Card/Return"));
   EXPECT_EQ(world().time().timeScale, 1);
   EXPECT_FALSE(FightManager::Instance()->isInFighting);
+  EXPECT_EQ(RecordUtil::energy(), 9) << "the fight's energy, as when the hero falls";
   panel_->OnCloseBtnClick();  // the other way, too late
   panel_->OnReturnHomeBtnClick();
   EXPECT_TRUE(level_->isPause) << "the level does not resume on the way home";
