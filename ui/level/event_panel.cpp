@@ -13,10 +13,10 @@
 #include "engine/scene/instantiate.hpp"
 #include "framework/audio/sample_sound_2d.hpp"
 #include "framework/helpers/game_helper.hpp"
-#include "framework/ui/custom_button.hpp"
 #include "framework/utils/kesto_utils.hpp"
 #include "level/manager/level_manager.hpp"
 #include "ui/level/fight_panel.hpp"
+#include "ui/level/panel_button.hpp"
 #include "ui/level/top_panel.hpp"
 
 namespace {
@@ -85,18 +85,11 @@ void EventPanel::InitUI() {
   SetText(ccBadA_Text(), _eventTem->badAnswerA);
   SetText(ccBadB_Text(), _eventTem->badAnswerB);
 
-  const engine::Handle<EventPanel> self(this);
-  const auto bind = [self](engine::GameObject* button, void (EventPanel::*action)()) {
-    if (!button) return;
-    button->AddComponent<CustomButton>()->onClick += [self, action] {
-      if (self) (self.get()->*action)();
-    };
-  };
-  bind(ccno(), &EventPanel::OnChooseABtnClick);
-  bind(ccyes(), &EventPanel::OnChooseBBtnClick);
-  bind(ccThank(), &EventPanel::OnGoodBtnClick);
-  bind(ccvideo(), &EventPanel::OnBadABtnClick);
-  bind(ccon(), &EventPanel::OnBadBBtnClick);
+  BindPanelButton(*this, ccno(), &EventPanel::OnChooseABtnClick, "button no");
+  BindPanelButton(*this, ccyes(), &EventPanel::OnChooseBBtnClick, "button yes");
+  BindPanelButton(*this, ccThank(), &EventPanel::OnGoodBtnClick, "button Thank");
+  BindPanelButton(*this, ccvideo(), &EventPanel::OnBadABtnClick, "button video");
+  BindPanelButton(*this, ccon(), &EventPanel::OnBadBBtnClick, "button on");
 }
 
 void EventPanel::OnChooseABtnClick() {

@@ -12,19 +12,7 @@
 #include "framework/helpers/game_helper.hpp"
 #include "framework/utils/qj_utils.hpp"
 #include "level/manager/level_manager.hpp"
-
-namespace {
-
-CustomButton* AddButton(engine::GameObject* root, const char* name) {
-  engine::GameObject* found = QJUtils::FindObjectByNameInAllChildren(root, name);
-  if (!found) {
-    root->world().log().Warning(root->name() + ": no button " + name);
-    return nullptr;
-  }
-  return found->AddComponent<CustomButton>();
-}
-
-}  // namespace
+#include "ui/level/panel_button.hpp"
 
 void FailPanel::SuperOnAwake() {
   SampleSound2D::StopBackground();
@@ -32,22 +20,11 @@ void FailPanel::SuperOnAwake() {
   _timeText = QJUtils::FindComponent<engine::Text>(gameObject(), "number");
   _countDown_S = QJUtils::FindComponent<engine::Image>(gameObject(), "CountDown_S");
   _countDown_D = QJUtils::FindComponent<engine::Image>(gameObject(), "CountDown_D");
-  const engine::Handle<FailPanel> self(this);
-  _rebornBtn = AddButton(gameObject(), "RebornBtn");
-  _timeDownBtn = AddButton(gameObject(), "Mask");
-  _returnBtn = AddButton(gameObject(), "ReturnBtn");
-  if (CustomButton* b = _rebornBtn.get()) b->onClick += [self] {
-      if (self) self->OnRebornBtnClick();
-    };
-  if (CustomButton* b = _timeDownBtn.get()) {
-    b->NeedClickScale = false;
-    b->onClick += [self] {
-      if (self) self->OnClickTimeDown();
-    };
-  }
-  if (CustomButton* b = _returnBtn.get()) b->onClick += [self] {
-      if (self) self->ReturnHome();
-    };
+  _rebornBtn = BindPanelButton(*this, "RebornBtn", &FailPanel::OnRebornBtnClick);
+  _timeDownBtn = BindPanelButton(*this, "Mask", &FailPanel::OnClickTimeDown);
+  _returnBtn = BindPanelButton(*this, "ReturnBtn", &FailPanel::ReturnHome);
+  // The mask is the screen behind the card: a tap there does not press anything in.
+  if (CustomButton* mask = _timeDownBtn.get()) mask->NeedClickScale = false;
   _updateTime = true;
   _countTime = _maxTime;
   _allTime = static_cast<float>(_maxTime);

@@ -4,10 +4,10 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "framework/helpers/game_helper.hpp"
-#include "framework/ui/custom_button.hpp"
 #include "framework/ui/panel_manager.hpp"
 #include "level/camera/camera_manager.hpp"
 #include "level/manager/level_manager.hpp"
+#include "ui/level/panel_button.hpp"
 #include "ui/level/top_panel.hpp"
 #include "ui/meta/equip_panel.hpp"
 #include "ui/meta/skill_panel.hpp"
@@ -29,17 +29,10 @@ engine::Transform* Canvas(engine::World& world) {
 
 void SavePointPanel::SuperOnStart() {
   if (TopPanel* top = TopPanel::Instance()) top->SetStyle(TopPanelStyle::LevelSkill);
-  const engine::Handle<SavePointPanel> self(this);
-  const auto bind = [self](engine::GameObject* button, void (SavePointPanel::*click)()) {
-    if (!button) return;
-    button->AddComponent<CustomButton>()->onClick += [self, click] {
-      if (self) (self.get()->*click)();
-    };
-  };
-  bind(ccReturn(), &SavePointPanel::OnReturnClick);
-  bind(ccSkill(), &SavePointPanel::OnSkillClick);
-  bind(ccequipment(), &SavePointPanel::OnEquipClick);
-  bind(cchome(), &SavePointPanel::OnHomeClick);
+  BindPanelButton(*this, ccReturn(), &SavePointPanel::OnReturnClick, "button Return");
+  BindPanelButton(*this, ccSkill(), &SavePointPanel::OnSkillClick, "button Skill");
+  BindPanelButton(*this, ccequipment(), &SavePointPanel::OnEquipClick, "button equipment");
+  BindPanelButton(*this, cchome(), &SavePointPanel::OnHomeClick, "button home");
 }
 
 void SavePointPanel::OnReturnClick() { Press(&SavePointPanel::BackToLevel); }

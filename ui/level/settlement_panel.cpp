@@ -21,9 +21,9 @@
 #include "framework/app/game_application.hpp"
 #include "framework/audio/sample_sound_2d.hpp"
 #include "framework/helpers/game_helper.hpp"
-#include "framework/ui/custom_button.hpp"
 #include "framework/utils/qj_utils.hpp"
 #include "level/manager/level_manager.hpp"
+#include "ui/level/panel_button.hpp"
 #include "ui/level/top_panel.hpp"
 
 namespace {
@@ -202,15 +202,8 @@ void SettlementPanel::ShowPercentages(const LevelInfoTemplate& row, float usedTi
 }
 
 void SettlementPanel::WireButtons() {
-  const engine::Handle<SettlementPanel> self(this);
-  if (engine::GameObject* again = ccAgain())
-    again->AddComponent<CustomButton>()->onClick += [self] {
-      if (self) self->OnRestartBtnClick();
-    };
-  if (engine::GameObject* next = ccContinue())
-    next->AddComponent<CustomButton>()->onClick += [self] {
-      if (self) self->OnNextBtnClick();
-    };
+  BindPanelButton(*this, ccAgain(), &SettlementPanel::OnRestartBtnClick, "button Again");
+  BindPanelButton(*this, ccContinue(), &SettlementPanel::OnNextBtnClick, "button Continue");
 }
 
 void SettlementPanel::CountAndReport(int levelId, int usedSeconds) {

@@ -11,8 +11,8 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/helpers/game_helper.hpp"
-#include "framework/ui/custom_button.hpp"
 #include "framework/utils/qj_utils.hpp"
+#include "ui/level/panel_button.hpp"
 #include "ui/level/top_panel.hpp"
 
 namespace {
@@ -30,19 +30,8 @@ int StrengthTipsPanel::RefillAmount() {
 
 void StrengthTipsPanel::SuperOnAwake() {
   mAnimator = gameObject()->GetComponent<engine::Animator>();
-  const engine::Handle<StrengthTipsPanel> self(this);
-  const auto bind = [this](const char* name, auto action) {
-    if (engine::GameObject* found = QJUtils::FindObjectByNameInAllChildren(gameObject(), name))
-      found->AddComponent<CustomButton>()->onClick += std::move(action);
-    else
-      world().log().Warning(gameObject()->name() + ": no button " + name);
-  };
-  bind("Return", [self] {
-    if (self) self->OnReturnBtnClose();
-  });
-  bind("Receive_button", [self] {
-    if (self) self->OnReceiveBtnClose();
-  });
+  BindPanelButton(*this, "Return", &StrengthTipsPanel::OnReturnBtnClose);
+  BindPanelButton(*this, "Receive_button", &StrengthTipsPanel::OnReceiveBtnClose);
   if (auto* cap = QJUtils::FindComponent<engine::Text>(gameObject(), "curNum")) {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%02d", RecordUtil::GetMaxEnergy());

@@ -4,37 +4,15 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "framework/helpers/game_helper.hpp"
-#include "framework/ui/custom_button.hpp"
-#include "framework/utils/qj_utils.hpp"
 #include "level/manager/level_manager.hpp"
-
-namespace {
-
-template <class Action>
-void Bind(EffectWidget& panel, const char* name, Action action) {
-  engine::GameObject* found = QJUtils::FindObjectByNameInAllChildren(panel.gameObject(), name);
-  if (!found) {
-    panel.world().log().Warning(panel.gameObject()->name() + ": no button " + name);
-    return;
-  }
-  found->AddComponent<CustomButton>()->onClick += std::move(action);
-}
-
-}  // namespace
+#include "ui/level/panel_button.hpp"
 
 void SuspendPanel::SuperOnAwake() {
   mAnimator = gameObject()->GetComponent<engine::Animator>();
   if (mAnimator) mAnimator->SetUpdateMode(engine::AnimatorUpdateMode::Unscaled);
-  const engine::Handle<SuspendPanel> self(this);
-  Bind(*this, "ReturnToGame", [self] {
-    if (self) self->OnCloseBtnClick();
-  });
-  Bind(*this, "Return", [self] {
-    if (self) self->OnReturnHomeBtnClick();
-  });
-  Bind(*this, "skip", [self] {
-    if (self) self->OnSkipFightBtnClick();
-  });
+  BindPanelButton(*this, "ReturnToGame", &SuspendPanel::OnCloseBtnClick);
+  BindPanelButton(*this, "Return", &SuspendPanel::OnReturnHomeBtnClick);
+  BindPanelButton(*this, "skip", &SuspendPanel::OnSkipFightBtnClick);
 }
 
 void SuspendPanel::Update() {
