@@ -10,6 +10,7 @@
 #include "data/config/enemy_template.hpp"
 #include "data/config/game_setting.hpp"
 #include "data/records/level_data.hpp"
+#include "data/records/level_guide_state.hpp"
 #include "data/records/record_util.hpp"
 #include "engine/core/world.hpp"
 #include "engine/scene/instantiate.hpp"
@@ -28,6 +29,7 @@
 #include "level/split_list.hpp"
 #include "ui/level/drop_panel.hpp"
 #include "ui/level/hud_panel.hpp"
+#include "ui/level/level_guide_panel.hpp"
 
 namespace {
 
@@ -190,6 +192,9 @@ void Enemy::CheckCounter() {
   isInCharge = false;
   isBeCounting = true;
   DestroyChargeTip();
+  if (GuideState() == static_cast<int>(LevelGuideState::CounterMonster))
+    if (LevelManager* level = LevelManager::Instance())
+      if (LevelGuidePanel* guide = level->guidePanel.get()) guide->GuideCounterSuccess();
   PlayEffectAtAnchor(std::string(kEffectFolder) + "Counterattack");
   SampleSound2D::PlayEffect("Counterattack");
   SampleSound2D::PlayEffect("Counterattack02");
@@ -275,9 +280,15 @@ void Enemy::PlayAttack() {
   }
   _updateAttackTime = 0;
   _checkBeHitTimes = 0;
+  if (GuideState() == static_cast<int>(LevelGuideState::MonsterAttack))
+    if (LevelManager* level = LevelManager::Instance()) level->CheckLevelGuide();
 }
 
-void Enemy::OnCounterCheckStart() { isCanBeCounter = true; }
+void Enemy::OnCounterCheckStart() {
+  isCanBeCounter = true;
+  if (GuideState() == static_cast<int>(LevelGuideState::CounterMonster))
+    if (LevelManager* level = LevelManager::Instance()) level->CheckLevelGuide();
+}
 
 void Enemy::OnCastSkill() {
   isCanBeCounter = false;
@@ -297,7 +308,8 @@ void Enemy::OnCastSkill() {
 void Enemy::OnBeHit(SkillType type, int damage, bool isCri) {
   if (isDead) return;  // a blow still in flight when the enemy fell
   const GameSetting& tuning = GameSetting::Instance();
-  if (GuideState() == 6) Invoke("guide attack", 0.3f, [this] { PlayAttack(); });
+  if (GuideState() == static_cast<int>(LevelGuideState::MonsterAttack))
+    Invoke("guide attack", 0.3f, [this] { PlayAttack(); });
   int hurt = damage;
   int ralation = 0;
   const std::string hitSound = enemyTem ? enemyTem->beHitSound : std::string();

@@ -1,12 +1,13 @@
 #pragma once
 // What the application object's start-up asks of the build it runs in, per world so a test can
-// pretend to be a phone: the platform kind (the vibration default differs on Android) and
-// whether the creation step switches the game's log channel off.
+// pretend to be a phone: the platform kind (the vibration default differs on Android; the shop
+// sells store products on iPhone only) and whether the creation step switches the game's log
+// channel off.
 //
 //   engine::testing::Driver d;
 //   d.world().Get<AppEnvironment>().platform = AppPlatform::Android;
 //   BootGame(d.world());
-enum class AppPlatform { Desktop, Android };
+enum class AppPlatform { Desktop, Android, IPhone };
 
 struct AppEnvironment {
 #if defined(__ANDROID__)

@@ -14,11 +14,14 @@ void ApplyGameTimeScale(engine::World& world, float scale) {
 
 engine::TweenRef GameApplication::TweenTimeScale(float to, float seconds, const char* id) {
   engine::World& w = world();
-  return w.Get<engine::TweenManager>()
-      .To([&w] { return w.time().timeScale; }, [&w](float scale) { ApplyGameTimeScale(w, scale); }, to, seconds)
-      .SetUnscaled()
-      .SetId(id)
-      .SetTarget(this);
+  engine::TweenManager& tweens = w.Get<engine::TweenManager>();
+  engine::TweenRef tween =
+      tweens.To([&w] { return w.time().timeScale; }, [&w](float scale) { ApplyGameTimeScale(w, scale); }, to, seconds)
+          .SetUnscaled()
+          .SetId(id)
+          .SetTarget(this);
+  if (bulletTimeHeld_) tweens.Pause(id);
+  return tween;
 }
 
 void GameApplication::BulletTime(float enterTime, float exitTime, ED_Void overCb) {
@@ -51,6 +54,7 @@ void GameApplication::StopBulletTime() {
 }
 
 void GameApplication::HoldBulletTime(bool hold) {
+  bulletTimeHeld_ = hold;
   engine::TweenManager& tweens = world().Get<engine::TweenManager>();
   for (const char* id : {kBulletTimeEnterId, kBulletTimeExitId}) {
     if (hold)

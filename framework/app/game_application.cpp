@@ -25,6 +25,11 @@ GameApplication* GameApplication::Instance() {
   return state.instance.get();
 }
 
+GameApplication* GameApplication::Running() {
+  engine::World* world = engine::World::Active();
+  return world ? world->Get<GameApplicationState>().instance.get() : nullptr;
+}
+
 std::string& GameApplication::StartupScene() {
   static std::string withoutWorld = "HomeScene";
   engine::World* world = engine::World::Active();

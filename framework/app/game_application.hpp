@@ -42,6 +42,8 @@ class GameApplication : public QJApplicationImp {
   // The stored instance when there is one (null once it was destroyed); otherwise a new
   // object with a GameApplication, whose creation step runs at once.
   static GameApplication* Instance();
+  // The stored instance, or null; never makes one (for code that only adjusts a running game).
+  static GameApplication* Running();
   // The scene loaded first once the tutorial is over; per world, "HomeScene" unless set.
   static std::string& StartupScene();
 
@@ -52,8 +54,9 @@ class GameApplication : public QJApplicationImp {
   void BulletTime(float enterTime, float exitTime, float timeScale, ED_Void overCb);
   // Ends any slow motion at once: time scale 1, fixed step 0.02 s, no callback.
   void StopBulletTime();
-  // Holds a running slow motion where it stands (a pause must not let it move the time scale
-  // under the pause screen), or lets it go on. Nothing when none runs.
+  // Holds slow motion where it stands while the game is paused (it must not move the time scale
+  // under a pause screen), or lets it go on: a running one stops and resumes, and one started
+  // while held waits for the release.
   void HoldBulletTime(bool hold);
   // A slow motion is running, from its start until its end callback.
   bool isBulletTime = false;
@@ -69,6 +72,8 @@ class GameApplication : public QJApplicationImp {
  private:
   void LoadFirstScene();
   engine::TweenRef TweenTimeScale(float to, float seconds, const char* id);
+
+  bool bulletTimeHeld_ = false;
 };
 
 struct GameApplicationState {

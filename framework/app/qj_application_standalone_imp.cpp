@@ -174,7 +174,14 @@ void QJApplicationStandaloneImp::SyncNetIapProducts() { Record("SyncNetIapProduc
 void QJApplicationStandaloneImp::IapBuy(const std::string& productIdentifier, PurchaseCallback callback) {
   Record("IapBuy", {productIdentifier});
   if (!callback) return;
-  const bool success = world().Get<StandaloneScript>().purchaseSucceeds.Take(AlwaysTrue);
+  StandaloneScript& script = world().Get<StandaloneScript>();
+  const bool success = script.purchaseSucceeds.Take(AlwaysTrue);
+  if (script.holdPurchases) {
+    script.heldPurchases.push_back([callback = std::move(callback), success, productIdentifier] {
+      callback(success, productIdentifier, "");
+    });
+    return;
+  }
   callback(success, productIdentifier, "");
 }
 void QJApplicationStandaloneImp::IapRestore(RestoreCallback callback) {

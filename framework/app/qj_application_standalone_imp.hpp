@@ -8,7 +8,7 @@
 // Simulated outcomes (scriptable through the world's StandaloneScript):
 //  - ads are available on a coin toss of the engine's random numbers, drawn anew each time;
 //  - a rewarded video pays out at once, inside the call: completed(true) before it returns;
-//  - a purchase succeeds at once with an empty receipt; nothing is logged and
+//  - a purchase succeeds at once (or when a test releases it) with an empty receipt; nothing is logged and
 //    LastIapProductIdentifier is left alone;
 //  - interstitials call their callback at once; restores answer "no list" at once.
 // F5 reloads the active scene; the application object survives (it persists).

@@ -7,7 +7,12 @@
 //
 // Unscripted, availability is a coin toss of the engine's random numbers and rewarded videos
 // and purchases succeed.
+//
+// With holdPurchases set, IapBuy keeps its answer (decided at the request) until the test
+// calls AnswerHeldPurchase, as a phone's store answers later:
+//   script.holdPurchases = true;  ...tap...  script.AnswerHeldPurchase();
 #include <deque>
+#include <functional>
 #include <optional>
 
 struct ScriptedAnswers {
@@ -33,4 +38,15 @@ struct StandaloneScript {
   ScriptedAnswers staticInterstitialAvailable;  // IsStaticInterstitialAdAvailable[ForTag]
   ScriptedAnswers incentivizedCompleted;        // what ShowIncentivizedAd* hands its callback
   ScriptedAnswers purchaseSucceeds;             // what IapBuy hands its callback
+
+  bool holdPurchases = false;
+  std::deque<std::function<void()>> heldPurchases;  // the answers kept, oldest first
+  // Delivers the oldest held answer; false when none is held.
+  bool AnswerHeldPurchase() {
+    if (heldPurchases.empty()) return false;
+    std::function<void()> answer = std::move(heldPurchases.front());
+    heldPurchases.pop_front();
+    answer();
+    return true;
+  }
 };

@@ -145,9 +145,11 @@ class LevelManager : public Singleton<LevelManager> {
   void PlayLevelBgm();
   static bool CheckLevelIsMain(int level);
   bool IsGuideLevel() const;
-  // The tutorial's next step by the saved tutorial state: for now only its log line, the
-  // tutorial script is not in yet.
+  // The tutorial: runs the action of the current step (LevelData::curGuideState); the moments
+  // of play that a step waits for call it.
   void CheckLevelGuide();
+  // A tutorial resumed at its door step with the door already open goes on to the next step.
+  void ResumeGuidePastOpenDoor();
 
   // Layers.
   void AddZRObjectToGroundLayer(int x, int y, ZRBaseObject* obj);

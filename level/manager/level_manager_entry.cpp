@@ -74,6 +74,7 @@ void LevelManager::SetPlayer(PlayerEnterPosType posType, bool groundShowAnim) {
   if (groundShowAnim)
     if (ZRBaseObject* ground = GetZRObjectFromGroundLayer(at.x, at.y); ground && ground->gameObject())
       ground->gameObject()->SetActive(true);
+  ResumeGuidePastOpenDoor();
   ShowPlayer(groundShowAnim);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/instantiate.hpp"
 #include "engine/scene/template_library.hpp"
 #include "level/manager/level_manager.hpp"
+#include "level/map_item_type.hpp"
 
 
 void LevelManager::AddNeedRebornEnemy(const RebornEnemyInfo& info) { needRebornEnemyList.push_back(info); }
@@ -59,6 +60,9 @@ bool LevelManager::AddEnemyToLevel(int posX, int posY, const std::string& templa
     world().Destroy(object);
     return false;
   }
+  // Filed as the level file files its enemies, so the hero's look-around meets it as one.
+  enemy->itemtype = static_cast<int>(MapItemType::EnemySpawn);
+  enemy->itemid = templateName;
   enemy->minLevel = minLevel;
   enemy->maxLevel = maxLevel;
   enemy->fixLevel = fixLevel;

@@ -101,10 +101,10 @@ void LevelManager::SetLevelPause(bool pause) {
   if (pause && !isPause) _beforePauseTimeScale = world().time().timeScale;
   const bool wasPaused = isPause;
   isPause = pause;
-  // A slow motion under way stands still with the game and goes on from where it stood.
-  GameApplication* app = GameApplication::Instance();
+  // Slow motion stands still with the game and goes on from where it stood.
+  GameApplication* app = GameApplication::Running();
   const bool slowMotion = app && app->isBulletTime;
-  if (slowMotion) app->HoldBulletTime(pause);
+  if (app) app->HoldBulletTime(pause);
   if (pause) {
     world().SetTimeScale(0);
   } else {
@@ -124,11 +124,6 @@ void LevelManager::PlayLevelBgm() {
 bool LevelManager::CheckLevelIsMain(int level) { return LevelInfoTemplate::Tem(std::to_string(level)) != nullptr; }
 
 bool LevelManager::IsGuideLevel() const { return currentLevelId == GameSetting::Instance().firstLevelId; }
-
-void LevelManager::CheckLevelGuide() {
-  const LevelData* progress = RecordUtil::levelData();
-  world().log().Info("CheckLevelGuide curGuideState:" + std::to_string(progress ? progress->curGuideState : -1));
-}
 
 void LevelManager::SendAnalytics(const std::string& eventName, const AnalyticsParameters& parameters) {
   GameApplication* app = GameApplication::Instance();

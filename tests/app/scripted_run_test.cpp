@@ -87,6 +87,18 @@ TEST_F(ScriptedRun, AFloorOnePlayerSeesTheLevelsTopBar) {
   EXPECT_EQ(engine::OpenPrefStore(data / "prefs.sqlite", log)->GetInt("gold"), 120) << "shown and kept";
 }
 
+TEST_F(ScriptedRun, TheHomeTopBarOpensAndClosesTheShop) {
+  {
+    engine::Log log;
+    engine::OpenPrefStore(scratch.path() / "data1" / "prefs.sqlite", log)->SetInt("curGuideState", 12);
+  }
+  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/home_shop.txt";
+  ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "2"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(IsPng(out / "home_shop.png"));
+  EXPECT_TRUE(IsPng(out / "home_shop_closed.png"));
+}
+
 TEST_F(ScriptedRun, TheSameScriptAndSeedGiveByteIdenticalPictures) {
   ProgramRun first = Run({"--offscreen", "OUT", "--script", kBootScript, "--seed", "11"});
   const fs::path firstOut = out;
@@ -104,10 +116,10 @@ TEST_F(ScriptedRun, AFailingStepStopsTheRunWithItsLineAPictureAndStatusOne) {
     const char* line;
   };
   const Case cases[] = {
-      {"until-visible Canvas/TitleFrame 5\ntap Canvas/CutScreen\nshot never\n",
+      {"until-visible Canvas/TopPanel 5\ntap Canvas/CutScreen\nshot never\n",
        "line 2: tap Canvas/CutScreen: Canvas/CutScreen is not visible"},
-      {"wait 0.5\nexpect-text Canvas/TitleFrame/Title 别的名字\n",
-       "line 2: expect-text Canvas/TitleFrame/Title 别的名字: Canvas/TitleFrame/Title reads \"格刃之塔 · 关卡\""},
+      {"wait 0.5\nexpect-text Canvas/TopPanel/exp/lv/level 别的名字\n",
+       "line 2: expect-text Canvas/TopPanel/exp/lv/level 别的名字: Canvas/TopPanel/exp/lv/level reads \"1\""},
       {"wait 0.1\n\nhold Canvas/Missing 1\n", "line 3: hold Canvas/Missing 1: no object at Canvas/Missing"},
       {"wait 0.1\nswipe 1 2 3\n", "line 2: swipe 1 2 3: swipe takes X1 Y1 X2 Y2 SECONDS"},
   };
@@ -276,6 +288,20 @@ TEST_F(ScriptedRun, TheSavePointsHomeLeavesTheFloorWithItsCellSaved) {
   EXPECT_EQ(store->GetInt("mapId"), 10001);
 }
 
+TEST_F(ScriptedRun, ANewPlayerPlaysTheWholeTutorialByGesturesOnToTheFirstFloor) {
+  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/tutorial_walkthrough.txt";
+  ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "5"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* shot : {"guide_walk", "guide_monster", "guide_attack", "guide_chain", "guide_defence", "guide_counter",
+                           "guide_counter_success", "first_floor"})
+    EXPECT_TRUE(IsPng(out / (std::string(shot) + ".png"))) << shot;
+  engine::Log log;
+  const std::unique_ptr<engine::PrefStore> store = engine::OpenPrefStore(data / "prefs.sqlite", log);
+  EXPECT_EQ(store->GetInt("curGuideState"), 12) << "the tutorial is finished and saved";
+  EXPECT_EQ(store->GetInt("mapId"), 10001);
+  EXPECT_EQ(store->GetInt("energy"), 40 - 3) << "the chest and the two fights";
+}
+
 TEST_F(ScriptedRun, AScriptThatCannotBeReadIsAnError) {
   ProgramRun run = Run({"--offscreen", "OUT", "--script", (scratch.path() / "absent.txt").string()});
   EXPECT_EQ(run.status, 1);
@@ -352,7 +378,7 @@ TEST_F(ScriptedRun, TheCommandLineRefusesWhatItCannotDo) {
 TEST_F(ScriptedRun, TheWindowPlaysTheScriptAndReportsAFailedScreenshot) {
   const std::map<std::string, std::optional<std::string>> display{{"SDL_VIDEODRIVER", "offscreen"},
                                                                   {"ASAN_OPTIONS", "detect_leaks=0"}};
-  fs::path script = WriteScript("window.txt", "until-visible Canvas/TitleFrame 5\nshot window-first\n");
+  fs::path script = WriteScript("window.txt", "until-visible Canvas/TopPanel 5\nshot window-first\n");
   ProgramRun played = Run({"--script", script.string()}, display);
   EXPECT_EQ(played.status, 0) << played.err;
   EXPECT_TRUE(IsPng(scratch.path() / "window-first.png")) << "window pictures go to the working folder";
