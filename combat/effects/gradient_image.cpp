@@ -9,6 +9,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/core/world.hpp"
+#include "engine/ui/input.hpp"
 #include "framework/utils/kesto_utils.hpp"
 
 namespace {
@@ -27,6 +28,11 @@ void GradientImage::Start() {
     world().log().Info("curentColorIndex" + std::to_string(0));
   }
   ApplyPreset(0);
+}
+
+void GradientImage::Update() {
+  // A tester's key: the next preset (wrapping to the first) with a picture at random.
+  if (world().Get<engine::Input>().GetKeyDown(engine::KeyCode::F7)) SetColor(ColorIndex + 1, true);
 }
 
 void GradientImage::ApplyPreset(int index) {
@@ -92,13 +98,14 @@ void GradientImage::ChangePicture(int colorNo, bool bgRandom) {
   }
   int index = colorNo;
   if (bgRandom) {
+    // Taken as the last picture even when the backdrop lacks that child, so the next random
+    // change still avoids it.
     std::set<int> avoid{bgImgIndex};
-    index = KestoUtils::RandomIntNotRepeat(1, MAX_BGIMG_COUNT, avoid);
+    index = bgImgIndex = KestoUtils::RandomIntNotRepeat(1, MAX_BGIMG_COUNT, avoid);
     world().log().Info("bgImgIndex" + std::to_string(index));
   }
   const std::string name = std::to_string(index);
-  engine::Transform* picture = transform()->Find(name);
-  if (!picture) picture = transform()->FindDeep(name);
+  engine::Transform* picture = transform()->FindDeep(name);
   if (!picture) return;
   bgImgIndex = index;
   picture->gameObject()->SetActive(false);

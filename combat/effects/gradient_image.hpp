@@ -5,6 +5,7 @@
 //
 // A preset is a gradient whose first three colour keys give the top, middle and bottom colours
 // ("_ColorTop", "_ColorMid", "_ColorBot") and their heights ("_Start", "_Middle", "_End").
+// F7 steps to the next preset with a picture at random.
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -32,6 +33,7 @@ class GradientImage : public engine::Component {
  protected:
   void Awake() override;
   void Start() override;
+  void Update() override;
 
  private:
   void ApplyPreset(int index);

@@ -6,8 +6,10 @@
 #include "engine/world/world_json_fields.hpp"
 #include "engine/world/light.hpp"
 #include "engine/world/line_renderer.hpp"
+#include "engine/world/mesh.hpp"
 #include "engine/world/particle_system.hpp"
 #include "engine/world/renderer.hpp"
+#include "engine/world/sprite_renderer.hpp"
 #include "engine/world/virtual_camera.hpp"
 
 namespace engine {
@@ -240,6 +242,58 @@ void SaveLine(const LineRenderer& l, json& j) {
   j["colorGradient"] = ToJson(l.colorGradient);
 }
 
+const char* DrawModeName(SpriteDrawMode m) {
+  return m == SpriteDrawMode::Sliced ? "Sliced" : m == SpriteDrawMode::Tiled ? "Tiled" : "Simple";
+}
+
+void LoadSprite(SpriteRenderer& s, const json& j) {
+  ReadField(j, "sprite", s.sprite);
+  ReadField(j, "color", s.color);
+  if (std::string mode; ReadField(j, "drawMode", mode))
+    s.drawMode = mode == "Sliced" ? SpriteDrawMode::Sliced : mode == "Tiled" ? SpriteDrawMode::Tiled : SpriteDrawMode::Simple;
+  ReadField(j, "size", s.size);
+  ReadField(j, "sortingOrder", s.sortingOrder);
+}
+
+void SaveSprite(const SpriteRenderer& s, json& j) {
+  j["sprite"] = s.sprite;
+  j["color"] = ToJson(s.color);
+  j["drawMode"] = DrawModeName(s.drawMode);
+  j["size"] = ToJson(s.size);
+  j["sortingOrder"] = s.sortingOrder;
+}
+
+// A mesh is {"vertices": [[x, y, z], ...], "subMeshes": [[i, j, k, ...], ...]}; indices
+// outside the vertices drop their whole sub-mesh.
+void LoadMeshFilter(MeshFilter& f, const json& j) {
+  const json* m = Object(j, "mesh");
+  if (!m) return;
+  auto mesh = std::make_shared<Mesh>();
+  ReadField(*m, "name", mesh->name);
+  if (auto it = m->find("vertices"); it != m->end() && it->is_array())
+    for (const auto& v : *it)
+      if (auto p = ParseVec3(v)) mesh->vertices.push_back(*p);
+  if (auto it = m->find("subMeshes"); it != m->end() && it->is_array())
+    for (const auto& sub : *it) {
+      if (!sub.is_array()) continue;
+      std::vector<int> indices;
+      bool valid = true;
+      for (const auto& i : sub) {
+        valid = valid && i.is_number_integer() && i.get<int>() >= 0 && i.get<int>() < mesh->vertexCount();
+        if (valid) indices.push_back(i.get<int>());
+      }
+      if (valid) mesh->subMeshes.push_back(std::move(indices));
+    }
+  f.sharedMesh = std::move(mesh);
+}
+
+void SaveMeshFilter(const MeshFilter& f, json& j) {
+  if (!f.sharedMesh) return;
+  json vertices = json::array();
+  for (Vec3 v : f.sharedMesh->vertices) vertices.push_back(ToJson(v));
+  j["mesh"] = {{"name", f.sharedMesh->name}, {"vertices", vertices}, {"subMeshes", f.sharedMesh->subMeshes}};
+}
+
 // ---------------------------------------------------------------- particles
 
 void LoadParticles(ParticleSystem& p, const json& j) {
@@ -347,6 +401,8 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
   registry.Register<Light>("Light", LoadLight, SaveLight);
   registry.Register<Renderer>("Renderer", LoadRenderer, SaveRenderer);
   registry.Register<LineRenderer>("LineRenderer", LoadLine, SaveLine);
+  registry.Register<SpriteRenderer>("SpriteRenderer", LoadSprite, SaveSprite);
+  registry.Register<MeshFilter>("MeshFilter", LoadMeshFilter, SaveMeshFilter);
   registry.Register<ParticleSystem>("ParticleSystem", LoadParticles, SaveParticles);
 }
 

@@ -2,11 +2,14 @@
 // Draws a model by name at its transform, tinted. `color` is the material's main colour; a
 // property block on the renderer overrides material values for this renderer alone (its
 // "_Color" wins over `color`), and `material()` holds the values the game set on the
-// renderer's own material instance (texture offsets, floats, ...).
+// renderer's own material instance (texture offsets, floats, textures, ...). `sharedMaterials`
+// are the materials the renderer shares with others, one for each sub-mesh of its mesh.
 #include <string>
+#include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+#include "engine/world/material.hpp"
 #include "engine/world/material_property_block.hpp"
 
 namespace engine {
@@ -20,6 +23,7 @@ class Renderer : public Component {
   Color color = Color::white();
   bool visible = true;
   int sortingOrder = 0;
+  std::vector<MaterialPtr> sharedMaterials;
 
   void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
   // Copies the renderer's block into `out` (empty when none was set).

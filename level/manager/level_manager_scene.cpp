@@ -114,6 +114,8 @@ void LevelManager::SetLevelPause(bool pause) {
 
 void LevelManager::ChangeBgIndex(int index) {
   if (index == _curBgIndex) return;
+  // Kept, so a second change to the preset already shown starts no second fade.
+  _curBgIndex = index;
   if (_gameBg) _gameBg->SetColor(index, false);
 }
 

@@ -64,6 +64,8 @@ void AddText(Digest& d, const Text& text) {
 std::uint64_t DigestFrame(const WorldDrawList& world, const std::vector<UiDrawItem>& ui) {
   Digest d;
   d.Add(world.background);
+  d.Value(world.backdrop.size());
+  for (const BackdropStop& stop : world.backdrop) d.Value(stop.at), d.Add(stop.color);
   d.Value(world.items.size());
   for (const WorldDrawItem& item : world.items) {
     d.Value(item.kind);

@@ -47,12 +47,27 @@ void SdlFrameRenderer::Paint(World& world) {
   SdlPainter painter(renderer_, screen.width(), screen.height());
   SDL_RenderSetClipRect(renderer_, nullptr);
   painter.Clear(worldList_.background);
+  PaintBackdrop(painter, screen);
   PaintWorld(painter);
   UiPaintContext context{painter, *text_, *textures_, world.services().resources.get()};
   for (const UiDrawItem& item : uiList_) PaintUiItem(item, context);
   painter.SetClip(nullptr);
   text_->EndFrame();
   painted_ = collected_;
+}
+
+void SdlFrameRenderer::PaintBackdrop(SdlPainter& painter, const Screen& screen) {
+  const std::vector<BackdropStop>& stops = worldList_.backdrop;
+  if (stops.empty()) return;
+  const float w = static_cast<float>(screen.width()), h = static_cast<float>(screen.height());
+  // Bands from the top down, in y-up screen pixels: the first colour above the first stop,
+  // each pair of stops blended, the last colour below the last stop.
+  auto band = [&](float fromAt, float toAt, Color from, Color to) {
+    if (toAt > fromAt) painter.DrawSegment({w * 0.5f, h * (1 - fromAt)}, {w * 0.5f, h * (1 - toAt)}, w, w, from, to);
+  };
+  band(0, stops.front().at, stops.front().color, stops.front().color);
+  for (std::size_t i = 0; i + 1 < stops.size(); ++i) band(stops[i].at, stops[i + 1].at, stops[i].color, stops[i + 1].color);
+  band(stops.back().at, 1, stops.back().color, stops.back().color);
 }
 
 void SdlFrameRenderer::PaintWorld(SdlPainter& painter) {

@@ -24,6 +24,7 @@ class Log;
 class World;
 class SdlPainter;
 class TextPainter;
+class Screen;
 class TextureCache;
 
 class SdlFrameRenderer {
@@ -53,6 +54,7 @@ class SdlFrameRenderer {
   TextPainter& text() { return *text_; }
 
  private:
+  void PaintBackdrop(SdlPainter& painter, const Screen& screen);
   void PaintWorld(SdlPainter& painter);
 
   SDL_Renderer* renderer_;

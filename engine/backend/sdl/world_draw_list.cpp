@@ -128,6 +128,36 @@ void AddRenderer(const Renderer& r, const WorldStyle& style, Vec2 cells, const P
   out.push_back(item);
 }
 
+// The renderer's colour or float property: its block's value, else its material's.
+Color PropertyColor(const Renderer& r, const std::string& name, Color fallback) {
+  if (r.propertyBlock().HasColor(name)) return r.propertyBlock().GetColor(name);
+  if (r.material().HasColor(name)) return r.material().GetColor(name);
+  return fallback;
+}
+
+float PropertyFloat(const Renderer& r, const std::string& name, float fallback) {
+  if (r.propertyBlock().HasFloat(name)) return r.propertyBlock().GetFloat(name);
+  if (r.material().HasFloat(name)) return r.material().GetFloat(name);
+  return fallback;
+}
+
+void SetBackdrop(const Renderer& r, const WorldStyle& style, std::vector<BackdropStop>& out) {
+  const Color plain = Times(style.color, r.tint());
+  if (style.gradient.empty()) {
+    out = {{0, plain}, {1, plain}};
+    return;
+  }
+  const std::size_t n = style.gradient.size();
+  out.clear();
+  for (std::size_t i = 0; i < n; ++i) {
+    const float even = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f;
+    float at = i < style.stops.size() ? PropertyFloat(r, style.stops[i], even) : even;
+    // Stops run downwards: one above the last is taken at the last's height.
+    at = std::clamp(at, out.empty() ? 0.0f : out.back().at, 1.0f);
+    out.push_back({at, PropertyColor(r, style.gradient[i], plain)});
+  }
+}
+
 void AddParticles(const ParticleSystem& system, const Projector& view, std::vector<WorldDrawItem>& out) {
   for (const Particle& p : system.particles()) {
     Vec3 at = system.WorldPosition(p);
@@ -167,6 +197,7 @@ void AddLine(const LineRenderer& line, const Projector& view, std::vector<WorldD
 
 void CollectWorldDrawList(World& world, const WorldStyleTable& styles, WorldDrawList& out) {
   out.items.clear();
+  out.backdrop.clear();
   Camera* camera = Camera::main(world);
   out.hasCamera = camera != nullptr;
   if (!camera) {
@@ -181,7 +212,9 @@ void CollectWorldDrawList(World& world, const WorldStyleTable& styles, WorldDraw
   for (Renderer* r : world.FindObjectsOfType<Renderer>()) {
     if (!r->isVisible() || !InMask(mask, r->gameObject())) continue;
     const WorldStyle& style = styles.Match(r->model);
-    if (style.kind != WorldStyleKind::Hidden)
+    if (style.kind == WorldStyleKind::Backdrop) {
+      if (out.backdrop.empty()) SetBackdrop(*r, style, out.backdrop);
+    } else if (style.kind != WorldStyleKind::Hidden)
       AddRenderer(*r, style, styles.Footprint(r->model), view, light, out.items);
   }
   if (ParticleSimulation* particles = world.TryGet<ParticleSimulation>())

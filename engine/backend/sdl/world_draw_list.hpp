@@ -4,7 +4,8 @@
 // the game's projection. In screen pixels, origin at the lower-left, y up, like the
 // interface draw list; the painter flips y.
 //
-// Items, in drawing order:
+// Behind everything, the first visible renderer of a backdrop style fills the screen with its
+// gradient. Items, in drawing order:
 //  1. flat items: tiles lying on the ground, as the four projected corners of their cells;
 //  2. everything standing: figures (a shape facing the camera, its base on the object's
 //     position), particles as dots and line renderers as segments, farthest from the camera
@@ -46,9 +47,16 @@ struct WorldDrawItem {
   Color endColor;
 };
 
+struct BackdropStop {
+  float at = 0;  // 0 the top of the screen, 1 the bottom
+  Color color;
+};
+
 struct WorldDrawList {
   bool hasCamera = false;
   Color background = Color::black();
+  // A vertical gradient over the background, stops from the top down; empty for none.
+  std::vector<BackdropStop> backdrop;
   std::vector<WorldDrawItem> items;
 };
 

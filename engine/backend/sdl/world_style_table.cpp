@@ -13,7 +13,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kKindNames[] = {"tile", "figure", "hidden"};
+constexpr const char* kKindNames[] = {"tile", "figure", "hidden", "backdrop"};
 constexpr const char* kShapeNames[] = {"rect", "roundrect", "circle", "diamond", "star"};
 
 // The most cells a footprint may cover along one side: a bigger number is a name, not a size.
@@ -58,6 +58,10 @@ std::optional<WorldStyle> ParseStyle(const json& j, std::string& error) {
   if (auto b = j.find("border"); b != j.end()) s.border = ParseColor(*b);
   ReadField(j, "glyph", s.glyph);
   ReadField(j, "size", s.size);
+  for (auto [key, names] : {std::pair{"gradient", &s.gradient}, std::pair{"stops", &s.stops}})
+    if (auto list = j.find(key); list != j.end() && list->is_array())
+      for (const auto& name : *list)
+        if (name.is_string()) names->push_back(name.get<std::string>());
   return s;
 }
 

@@ -12,7 +12,9 @@
 //    "footprint": "^([0-9]+)_([0-9]+)_."}
 // A style matches when one of its "match" texts occurs in the model name, ignoring case; the
 // first matching style wins, so specific names go before general ones. "hidden" styles draw
-// nothing. "footprint" is a pattern (ECMAScript) whose first two groups, positive whole
+// nothing. A "backdrop" style fills the screen behind the world with a vertical gradient of
+// the renderer's own colour properties named in "gradient" (top to bottom), at the heights
+// of the float properties named in "stops" (0 the top, 1 the bottom; evenly spread without). "footprint" is a pattern (ECMAScript) whose first two groups, positive whole
 // numbers, read from a model name how many cells along x and z it covers; a model it does not
 // fit, or a table without one, covers one cell.
 //
@@ -34,7 +36,7 @@ namespace engine {
 
 class Log;
 
-enum class WorldStyleKind { Tile, Figure, Hidden };
+enum class WorldStyleKind { Tile, Figure, Hidden, Backdrop };
 
 struct WorldStyle {
   std::string name;
@@ -44,6 +46,8 @@ struct WorldStyle {
   Color color{0.6f, 0.6f, 0.6f, 1};
   std::optional<Color> border;  // a tile's outline, so the grid reads
   std::string glyph;
+  std::vector<std::string> gradient;  // backdrop: colour property names, top to bottom
+  std::vector<std::string> stops;     // backdrop: their heights' float property names
   Vec2 size{0.8f, 1.0f};  // figure: width and height; tile: the side of the square (x) and its lift above the object (y)
 };
 

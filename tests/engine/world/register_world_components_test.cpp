@@ -8,8 +8,10 @@
 #include "engine/world/camera_brain.hpp"
 #include "engine/world/light.hpp"
 #include "engine/world/line_renderer.hpp"
+#include "engine/world/mesh.hpp"
 #include "engine/world/particle_system.hpp"
 #include "engine/world/renderer.hpp"
+#include "engine/world/sprite_renderer.hpp"
 #include "engine/world/virtual_camera.hpp"
 
 namespace engine {
@@ -120,6 +122,25 @@ TEST_F(WorldComponentsTest, LightRendererAndLine) {
   EXPECT_EQ(line->startColor(), (Color{1, 0, 0, 1}));
   EXPECT_EQ(line->endColor(), Color::white());
   ExpectRoundTrip("LineRenderer", *line);
+}
+
+TEST_F(WorldComponentsTest, SpriteRendererAndMeshFilter) {
+  auto* s = Load<SpriteRenderer>("SpriteRenderer",
+                                 json{{"sprite", "starline"}, {"drawMode", "Sliced"}, {"size", {7, 30}}, {"color", "#ff000080"}});
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->sprite, "starline");
+  EXPECT_EQ(s->drawnSize(), (Vec2{7, 30}));
+  EXPECT_NEAR(s->color.a, 0.5f, 0.01f);
+  ExpectRoundTrip("SpriteRenderer", *s);
+  EXPECT_EQ(Load<SpriteRenderer>("SpriteRenderer", json{{"size", {7, 30}}})->drawnSize(), (Vec2{1, 1})) << "simple";
+
+  auto* f = Load<MeshFilter>("MeshFilter", json{{"mesh", {{"vertices", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}},
+                                                          {"subMeshes", {{0, 1, 2}, {0, 1, 3}, {2, 1}}}}}});
+  ASSERT_TRUE(f && f->sharedMesh);
+  EXPECT_EQ(f->sharedMesh->vertexCount(), 3);
+  EXPECT_EQ(f->sharedMesh->subMeshes, (std::vector<std::vector<int>>{{0, 1, 2}, {2, 1}}))
+      << "a sub-mesh pointing past the vertices is dropped";
+  ExpectRoundTrip("MeshFilter", *f);
 }
 
 TEST_F(WorldComponentsTest, ParticleSystem) {

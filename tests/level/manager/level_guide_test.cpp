@@ -1,6 +1,7 @@
 // The tutorial script: each step's entry, what ends it, what it saves, and the resume cases.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "combat/enemy.hpp"
@@ -50,6 +51,18 @@ TEST_F(LevelGuideTest, StepZeroWaitsForASlideRightThenWalksTheHeroAndSaves) {
   const std::vector<GridPos> path = Walk(1.0f);
   ASSERT_GE(path.size(), 2u);
   EXPECT_EQ(path[1], (GridPos{3, 2})) << "one cell right, then on along the road";
+}
+
+// The shipped tutorial keeps the geometry its script leans on.
+TEST_F(LevelGuideTest, TheTutorialLevelHasItsGuideRoadsAndAFreeCellForItsSlime) {
+  StartScene(kGuideLevel);
+  RunUntilShown();
+  const auto road = [&](GridPos cell) { return dynamic_cast<Road*>(manager_->GetZRObjectFromGroundLayer(cell.x, cell.y)); };
+  ASSERT_NE(road({0, 5}), nullptr);
+  EXPECT_EQ(road({0, 5})->triggerName, "checkGuide");
+  ASSERT_NE(road(kGuideEnemy), nullptr) << "the slime stands on a road";
+  EXPECT_EQ(manager_->GetZRObjectFromGameLayer(kGuideEnemy.x, kGuideEnemy.y), nullptr);
+  EXPECT_GT(std::abs(0 - kGuideEnemy.x), 1) << "the guide road lies outside the square that refuses the slime";
 }
 
 TEST_F(LevelGuideTest, StepOneAdvancesAtOnce) {
@@ -151,9 +164,16 @@ TEST_F(LevelGuideTest, TheEnemysFirstAttackOpensTheDefenceLessonAndATapMovesToTh
   EXPECT_TRUE(Overlay()->_tipsGo->activeSelf());
 }
 
-TEST_F(LevelGuideTest, TheDefenceAndCounterStepsWithoutAnEnemyInTheFightStillGoOn) {
+TEST_F(LevelGuideTest, TheStepsThatReachForTheEnemyGoOnWithoutOne) {
   Play({2, 2}, Roads({{2, 2}, {2, 1}}), kGuideLevel);
   ASSERT_EQ(Fights().enemyInFight.get(), nullptr);
+  SetStep(LevelGuideState::AttackGuide);
+  manager_->CheckLevelGuide();
+  d_.Advance(0.6f);
+  EXPECT_TRUE(OverlayNamed("Course03")) << "the attack lesson shows with nothing to stop";
+  Overlay()->DirectDestroy();
+  manager_->SetLevelPause(false);
+
   SetStep(LevelGuideState::DefenceSuccess1);
   manager_->CheckLevelGuide();
   EXPECT_EQ(Step(), 9);

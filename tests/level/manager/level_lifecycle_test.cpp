@@ -127,6 +127,17 @@ TEST_F(LifecycleTest, TheBackdropFadesToThePresetAskedFor) {
   manager_->ChangeBgIndex(99);  // beyond the presets: the first one
   d_.Advance(1.2f);
   EXPECT_EQ(bg->ColorIndex, 0);
+  // The first preset is reachable by its own index too, once another was asked for.
+  manager_->ChangeBgIndex(2);
+  d_.Advance(1.2f);
+  manager_->ChangeBgIndex(0);
+  d_.Advance(1.2f);
+  EXPECT_EQ(bg->ColorIndex, 0);
+  manager_->ChangeBgIndex(1);
+  d_.Advance(0.1f);
+  manager_->ChangeBgIndex(1);  // the preset already on its way: no second fade
+  d_.Advance(1.2f);
+  EXPECT_EQ(bg->ColorIndex, 1);
 }
 
 TEST_F(LifecycleTest, EntryAnalyticsAndTheLevelMusic) {

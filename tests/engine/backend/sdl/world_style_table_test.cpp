@@ -93,6 +93,7 @@ TEST(WorldStyleTable, TheContentTableTellsTheMapApart) {
   WorldStyleTable t = WorldStyleTable::FromJson(json::parse(in), &log);
   EXPECT_TRUE(capture.lines().empty()) << capture.lines().front().text;
   EXPECT_EQ(t.Match("GroundLayer").kind, WorldStyleKind::Hidden) << "layer containers before ground";
+  EXPECT_EQ(t.Match("LevelBackdrop").kind, WorldStyleKind::Backdrop) << "the level's gradient backdrop";
   for (const char* tile : {"Ground", "Road", "Water"}) EXPECT_EQ(t.Match(tile).kind, WorldStyleKind::Tile) << tile;
   // Every kind a player must tell apart has its own look (colour and glyph).
   const char* kinds[] = {"Player", "Door", "Treasure", "Key", "Story", "SavePoint", "Transport", "SlimGreen",
