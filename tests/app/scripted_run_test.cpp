@@ -232,6 +232,97 @@ TEST_F(ScriptedRun, TheFirstFightIsWonByTapsWithADefenceAndACounter) {
   EXPECT_EQ(store->GetInt("energy"), 40 - 1) << "the fight's one energy";
 }
 
+// The store of the next run as a player on the first floor left it, standing at `cell` facing
+// `faceDir` (FaceDir: 0 up, 1 down, 2 left, 3 right).
+fs::path StoreOnTheFirstFloor(const fs::path& next, int x, int y, int faceDir) {
+  engine::Log log;
+  const std::unique_ptr<engine::PrefStore> store = engine::OpenPrefStore(next / "prefs.sqlite", log);
+  store->SetInt("mapId", 10001);
+  store->SetInt("lastGridPosX", x);
+  store->SetInt("lastGridPosY", y);
+  store->SetInt("lastFaceDir", faceDir);
+  return next;
+}
+
+TEST_F(ScriptedRun, TheFloorsExitGradesTheClearPaysItsGiftsAndContinuesToTheNextFloor) {
+  const fs::path next = StoreOnTheFirstFloor(scratch.path() / "data1", 4, 13, 0);
+  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/floor_settlement.txt";
+  ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "5"});
+  ASSERT_EQ(data, next);
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* shot : {"settlement", "settlement_counted", "second_floor"}) EXPECT_TRUE(IsPng(out / (std::string(shot) + ".png"))) << shot;
+  engine::Log log;
+  const std::unique_ptr<engine::PrefStore> store = engine::OpenPrefStore(next / "prefs.sqlite", log);
+  // A clear within the first stage: all three gifts of the floor's row (100 gold, a helmet, 10
+  // diamonds), besides the skeleton's loot.
+  EXPECT_GE(store->GetInt("gold"), 100);
+  EXPECT_EQ(store->GetInt("diamond"), 10);
+  EXPECT_EQ(store->GetString("passLevelResultDict"), R"({"keys":[10001],"values":[3]})");
+  EXPECT_EQ(store->GetInt("Analysis_10001_totalPassTimes"), 1);
+  EXPECT_EQ(store->GetInt("mapId"), 10002) << "on to the second floor";
+}
+
+TEST_F(ScriptedRun, AFallenHeroRevivedByVideoWinsTheFightAndClearsTheFloor) {
+  // On the exit, beside the floor's skeleton: the hero falls first while the player waits.
+  const fs::path next = StoreOnTheFirstFloor(scratch.path() / "data1", 4, 13, 0);
+  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/death_revive.txt";
+  ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "5"});
+  ASSERT_EQ(data, next);
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* shot : {"death_fight", "death_countdown", "death_revived", "death_won"})
+    EXPECT_TRUE(IsPng(out / (std::string(shot) + ".png"))) << shot;
+  engine::Log log;
+  const std::unique_ptr<engine::PrefStore> store = engine::OpenPrefStore(next / "prefs.sqlite", log);
+  EXPECT_EQ(store->GetInt("Analysis_playerDeadTimes"), 1);
+  EXPECT_EQ(store->GetInt("energy"), 40 - 1) << "one fight, one energy, the revive included";
+  EXPECT_EQ(store->GetInt("Analysis_10001_totalPassTimes"), 1) << "the won fight led on to the settlement";
+}
+
+TEST_F(ScriptedRun, AFallenHeroGoingHomeEndsTheFightOnce) {
+  const fs::path next = StoreOnTheFirstFloor(scratch.path() / "data1", 4, 13, 0);
+  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/death_return.txt";
+  ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "5"});
+  ASSERT_EQ(data, next);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(IsPng(out / "return_countdown.png"));
+  EXPECT_TRUE(IsPng(out / "return_home.png"));
+  engine::Log log;
+  const std::unique_ptr<engine::PrefStore> store = engine::OpenPrefStore(next / "prefs.sqlite", log);
+  EXPECT_EQ(store->GetInt("energy"), 40 - 1) << "the lost fight's energy, once";
+  EXPECT_EQ(store->GetInt("Analysis_10001_totalPassTimes"), 0);
+  EXPECT_EQ(store->GetInt("mapId"), 10001) << "the floor waits for the next try";
+}
+
+TEST_F(ScriptedRun, APausedFightStandsStillAndGoesOnWhenResumed) {
+  const fs::path next = StoreOnTheFirstFloor(scratch.path() / "data1", 4, 1, 0);
+  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/fight_pause.txt";
+  ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "5"});
+  ASSERT_EQ(data, next);
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* shot : {"pause_menu", "pause_resumed", "pause_fight_won"})
+    EXPECT_TRUE(IsPng(out / (std::string(shot) + ".png"))) << shot;
+  engine::Log log;
+  const std::unique_ptr<engine::PrefStore> store = engine::OpenPrefStore(next / "prefs.sqlite", log);
+  EXPECT_EQ(store->GetInt("killNum"), 1);
+  EXPECT_EQ(store->GetInt("energy"), 40 - 1);
+}
+
+TEST_F(ScriptedRun, TheSavePointsHomeLeavesTheFloorWithItsCellSaved) {
+  const fs::path next = StoreOnTheFirstFloor(scratch.path() / "data1", 3, 7, 2);
+  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/save_point_home.txt";
+  ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "5"});
+  ASSERT_EQ(data, next);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(IsPng(out / "save_point.png"));
+  EXPECT_TRUE(IsPng(out / "home.png"));
+  engine::Log log;
+  const std::unique_ptr<engine::PrefStore> store = engine::OpenPrefStore(next / "prefs.sqlite", log);
+  EXPECT_EQ(store->GetInt("lastGridPosX"), 2) << "the camp's cell, for the next entry";
+  EXPECT_EQ(store->GetInt("lastGridPosY"), 7);
+  EXPECT_EQ(store->GetInt("lastFaceDir"), 2);
+  EXPECT_EQ(store->GetInt("mapId"), 10001);
+}
+
 TEST_F(ScriptedRun, ANewPlayerPlaysTheWholeTutorialByGesturesOnToTheFirstFloor) {
   const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/tutorial_walkthrough.txt";
   ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "5"});

@@ -14,6 +14,7 @@
 #include "data/config/sound_template.hpp"
 #include "data/config/game_setting.hpp"
 #include "framework/core/listener_manager.hpp"
+#include "framework/app/standalone_script.hpp"
 #include "framework/core/listener_type.hpp"
 #include "framework/helpers/game_helper_links.hpp"
 #include "tests/combat/duel_fixture.hpp"
@@ -68,6 +69,12 @@ class PlayerCombatTest : public DuelTest {
       for (const std::string& arg : call.args) named = named || arg.find(enemyId) != std::string::npos;
     }
     return n;
+  }
+  // The next rewarded video is ready and watched to its end: the failure screen's revive.
+  void WatchVideoToTheEnd() {
+    StandaloneScript& script = d_.world().Get<StandaloneScript>();
+    script.incentivizedAvailable.next = {true};
+    script.incentivizedCompleted.next = {true};
   }
   int Music(const std::string& soundKey) {
     const SoundTemplate* sound = SoundTemplate::Tem(soundKey);
@@ -385,6 +392,7 @@ TEST_P(PlayerReborn, FullHealthTheStanceNoHitStopAndTheMusicOfWhatStands) {
   hero_->animControl()->BeHitLags();  // a hit-stop still pending at the revive
   const int bossMusic = Music("bossBgm");
   const int ownMusic = Music(levelMusic);
+  WatchVideoToTheEnd();
   ASSERT_TRUE(d_.Click("Canvas/FailPanel/Card/RebornBtn"));
   EXPECT_EQ(FailPanels(), 0);
   EXPECT_EQ(hero_->Hp(), hero_->MaxHp());
@@ -422,6 +430,7 @@ TEST_F(PlayerCombatTest, BothFallingOpenOneFailureScreenWithTheEnemysRevive) {
   ASSERT_EQ(FailPanels(), 1);
   ASSERT_NE(OpenFailPanel(), nullptr);
   EXPECT_TRUE(static_cast<bool>(OpenFailPanel()->onRebornClickCb)) << "the enemy's revive callback is kept";
+  WatchVideoToTheEnd();
   ASSERT_TRUE(d_.Click("Canvas/FailPanel/Card/RebornBtn"));
   EXPECT_EQ(hero_->getCurState(), PlayerState::Normal);
   EXPECT_FALSE(FightManager::Instance()->isInFighting) << "the revive ends the won fight";

@@ -13,6 +13,8 @@
 #include "level/objects/road.hpp"
 #include "tests/combat/hero_walk_fixture.hpp"
 #include "ui/level/event_panel.hpp"
+#include "ui/level/save_point_panel.hpp"
+#include "ui/level/settlement_panel.hpp"
 
 namespace {
 
@@ -54,7 +56,8 @@ TEST_F(RoadTriggerTest, ASavePointStoresTheCellAndFacingBeforeItsMenuAndIsPassed
   Walk(1);
   EXPECT_EQ(HeroCell(), kTrigger) << "held while the menu is open";
 
-  ASSERT_TRUE(d_.Click("Canvas/SavePointPanel/Card/CloseBtn"));
+  ASSERT_TRUE(d_.Click("Canvas/SavePointPanel/Return"));
+  d_.Advance(SavePointPanel::kActionDelay);
   EXPECT_EQ(Walk(Player::kSavePointLookDelay - 0.1f), (std::vector<GridPos>{kTrigger}));
   EXPECT_EQ(Walk(0.6f), (std::vector<GridPos>{kTrigger, {0, 2}})) << "then it walks on";
   EXPECT_EQ(PanelsNamed("SavePointPanel"), 0) << "the menu did not open again";
@@ -106,7 +109,8 @@ TEST_P(LevelExit, TheSettlementOffersTheNextFloorOrThisOneAgain) {
   EXPECT_EQ(PanelsNamed("SettlementPanel"), 1);
   EXPECT_NE(Hero(), nullptr);
 
-  ASSERT_TRUE(d_.Click(std::string("Canvas/SettlementPanel/Card/") + c.button));
+  ASSERT_TRUE(d_.Click(std::string("Canvas/SettlementPanel/") + c.button));
+  d_.Advance(SettlementPanel::kCloseDelay + 0.1f);
   EXPECT_EQ(RecordUtil::levelData()->treasureKeyNum, 0) << "the level's progress is reset";
   ASSERT_TRUE(d_.RunUntil([&] { return manager_->currentLevelId == c.loads && Hero() && Hero()->inLevel(); }, 5));
   EXPECT_EQ(Played("Audio/Map/Delivery"), 0) << "the departure from the settlement is silent";
@@ -114,7 +118,7 @@ TEST_P(LevelExit, TheSettlementOffersTheNextFloorOrThisOneAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, LevelExit,
-                         ::testing::Values(ExitCase{"Next", "NextBtn", 10003}, ExitCase{"Retry", "RetryBtn", 10002}),
+                         ::testing::Values(ExitCase{"Next", "Continue", 10003}, ExitCase{"Retry", "Again", 10002}),
                          [](const ::testing::TestParamInfo<ExitCase>& p) { return p.param.name; });
 
 TEST_F(RoadTriggerTest, TheTutorialsExitLeavesAtOnceForTheFirstFloor) {
@@ -182,7 +186,11 @@ TEST_P(RandomEvent, OpensItsPanelAndTheHeroGoesOnWhenItCloses) {
   EXPECT_FALSE(TriggerRoadObject()->isEventTrigger) << "the event is taken";
   EXPECT_EQ(PanelsNamed("EventPanel"), 1);
   EXPECT_EQ(Walk(1), (std::vector<GridPos>{kTrigger}));
-  ASSERT_TRUE(d_.Click("Canvas/EventPanel/Card/CloseBtn"));
+  // The first choice, then the answer its outcome shows; the panel goes a second later.
+  ASSERT_TRUE(d_.Click("Canvas/EventPanel/no"));
+  const auto* panel = d_.world().Find("Canvas/EventPanel")->GetComponent<EventPanel>();
+  ASSERT_TRUE(d_.Click(panel->badOutcome() ? "Canvas/EventPanel/on" : "Canvas/EventPanel/Thank"));
+  d_.Advance(EventPanel::kCloseDelay + 0.1f);
   EXPECT_FALSE(manager_->hasLevelUpEvent);
   EXPECT_EQ(Hero()->transform()->Find("LevelUp") != nullptr, levelUp) << "the level-up burst plays on the hero";
   EXPECT_EQ(PanelsNamed("LevelUpPanel"), levelUp ? 1 : 0);
