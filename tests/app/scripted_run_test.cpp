@@ -122,6 +122,31 @@ TEST_F(ScriptedRun, TheStartButtonTakesThePlayerFromHomeIntoTheLevel) {
   EXPECT_TRUE(IsPng(out / "level_from_home.png"));
 }
 
+TEST_F(ScriptedRun, AtHomeAGoldDrawATenDrawAndTwoShopRowsPayAndGrantExactly) {
+  const fs::path store = scratch.path() / "data1" / "prefs.sqlite";
+  SeedHomePlayer(store);
+  {
+    engine::Log log;
+    engine::OpenPrefStore(store, log)->SetInt("diamond", 120);
+  }
+  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/home_gacha_shop.txt";
+  ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "4"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* shot : {"gacha_one", "gacha_ten", "shop_bought", "home_after_shop"})
+    EXPECT_TRUE(IsPng(out / (std::string(shot) + ".png"))) << shot;
+  engine::Log log;
+  const std::unique_ptr<engine::PrefStore> after = engine::OpenPrefStore(data / "prefs.sqlite", log);
+  // This seed's prizes: 30 gold from the gold draw; from the ten-draw a sword and an armour
+  // new to the player, gold prizes of 500, 30, 150, 60, 60, 30 and 60, and a helmet already
+  // owned paid as 250.
+  EXPECT_EQ(after->GetInt("gold"), 800 - 90 + 30 + (500 + 30 + 150 + 60 + 60 + 30 + 60 + 250) + 500);
+  EXPECT_EQ(after->GetInt("diamond"), 120 - 90 - 20) << "the ten-draw and the 500 gold";
+  EXPECT_EQ(after->GetInt("energy"), 5 + 5) << "the video's energy, once";
+  EXPECT_EQ(after->GetInt("Analysis_totalGachaTimes"), 2);
+  EXPECT_EQ(after->GetString("ownArmsLevelDict"), R"({"keys":["1001","1002"],"values":[1,1]})");
+  EXPECT_EQ(after->GetString("ownArmorLevelDict"), R"({"keys":["1001","1004"],"values":[1,1]})");
+}
+
 TEST_F(ScriptedRun, TheHomeTopBarOpensAndClosesTheShop) {
   {
     engine::Log log;
