@@ -33,6 +33,11 @@ engine::Routine GameHelper::DelayToInvokeDo(std::function<void()> action, float 
   if (action) action();
 }
 
+engine::Routine GameHelper::DelayRealToInvokeDo(std::function<void()> action, float realSeconds) {
+  co_await engine::WaitRealSeconds(realSeconds);
+  if (action) action();
+}
+
 bool& GameHelper::preloadLevelSceneDone() {
   static bool withoutWorld = false;
   engine::World* world = engine::World::Active();

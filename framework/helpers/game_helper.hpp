@@ -32,6 +32,9 @@ class GameHelper {
   //   StartRoutine(GameHelper::DelayToInvokeDo([this] { DirectDestroy(); }, 0.5f));
   // It never runs if the component's object is destroyed or switched off first.
   static engine::Routine DelayToInvokeDo(std::function<void()> action, float delaySeconds);
+  // The same on real time: for the delays that must run while the game's time stands still (a
+  // paused level, a slow motion).
+  static engine::Routine DelayRealToInvokeDo(std::function<void()> action, float realSeconds);
 
   // A routine, started by the caller on one of its own components, that moves to another
   // scene behind the loading overlay:

@@ -15,6 +15,7 @@
 //
 // The game's own panels close with their out-animations and DirectDestroy; the transitions
 // are here for PanelManager::Create's entry types and for panels that want them.
+#include <functional>
 #include <string>
 
 #include "engine/anim/animator.hpp"
@@ -78,6 +79,17 @@ class EffectWidget : public engine::Component {
                              engine::Ease ease = engine::Ease::Linear, float delay = 0);
 
  protected:
+  // Closes once: plays `outState` on the panel's animator, whose end event finishes the close,
+  // or finishes it at once when there is none; `closing` keeps a second press from acting.
+  void CloseOnce(bool& closing, const char* outState, const std::function<void()>& finish) {
+    if (closing) return;
+    closing = true;
+    if (mAnimator)
+      mAnimator->Play(outState);
+    else if (finish)
+      finish();
+  }
+
   EffectWidget() = default;
 
   // The panel's own set-up: on creation, and at its first frame.

@@ -165,14 +165,7 @@ void EquipExhibitionPanel::OnEquipBtnClick() {
   if (ListenerManager* bus = ListenerManager::Instance()) bus->Trigger(ListenerType::EquipSet, {std::any(type), std::any(id)});
 }
 
-void EquipExhibitionPanel::OnCloseBtnClick() {
-  if (closing_) return;
-  closing_ = true;
-  if (mAnimator)
-    mAnimator->Play(kOutState);
-  else
-    Closed();
-}
+void EquipExhibitionPanel::OnCloseBtnClick() { CloseOnce(closing_, kOutState, [this] { Closed(); }); }
 
 void EquipExhibitionPanel::Closed() {
   const EquipType type = _equipType;

@@ -259,14 +259,7 @@ void EquipPanel::OnEquipRefresh(EquipType type, const std::string& id) {
   RefreshProperty();
 }
 
-void EquipPanel::OnCloseBtnClick() {
-  if (closing_) return;
-  closing_ = true;
-  if (mAnimator)
-    mAnimator->Play(kOutState);
-  else
-    Closed();
-}
+void EquipPanel::OnCloseBtnClick() { CloseOnce(closing_, kOutState, [this] { Closed(); }); }
 
 void EquipPanel::Closed() {
   // Destroyed at once, the panel stays readable until the frame's end.

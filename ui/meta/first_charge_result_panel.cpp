@@ -12,11 +12,11 @@
 #include "data/records/top_bar_refresh.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
+#include "framework/helpers/game_helper.hpp"
 #include "framework/ui/custom_button.hpp"
 #include "framework/ui/panel_manager.hpp"
 #include "framework/utils/qj_utils.hpp"
 #include "ui/meta/draw_item.hpp"
-#include "ui/meta/real_time_delay.hpp"
 
 namespace {
 
@@ -139,7 +139,7 @@ void FirstChargeResultPanel::OnCloseBtnClick() {
   if (closing_) return;
   closing_ = true;
   if (mAnimator) mAnimator->Play(kOutState);
-  StartRoutine(DelayRealToInvokeDo(
+  StartRoutine(GameHelper::DelayRealToInvokeDo(
       [self = engine::Handle<FirstChargeResultPanel>(this)] {
         if (self) self->DirectDestroy();
       },

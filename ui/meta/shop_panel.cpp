@@ -17,7 +17,6 @@
 #include "framework/ui/custom_button.hpp"
 #include "framework/utils/qj_utils.hpp"
 #include "ui/meta/first_charge_result_panel.hpp"
-#include "ui/meta/real_time_delay.hpp"
 #include "ui/meta/shop_item.hpp"
 #include "ui/meta/widget_text.hpp"
 
@@ -201,7 +200,7 @@ void ShopPanel::OnCloseBtnClick() {
   if (closing_) return;
   closing_ = true;
   if (mAnimator) mAnimator->Play(kOutState);
-  StartRoutine(DelayRealToInvokeDo(
+  StartRoutine(GameHelper::DelayRealToInvokeDo(
       [self = engine::Handle<ShopPanel>(this)] {
         if (self) self->DirectDestroy();
       },
