@@ -114,12 +114,16 @@ TEST_F(ScriptedRun, AtHomeTheSkillScreenSetsTheChainAndTheEquipmentScreenTakesAD
   EXPECT_EQ(store->GetInt("gold"), 650) << "the helmet's level cost 150";
 }
 
-TEST_F(ScriptedRun, TheStartButtonTakesThePlayerFromHomeIntoTheLevel) {
+TEST_F(ScriptedRun, TheStartButtonTakesThePlayerFromHomeIntoTheLevelAndThePauseMenuBack) {
   SeedHomePlayer(scratch.path() / "data1" / "prefs.sqlite");
   const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/home_start.txt";
   ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "4"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(IsPng(out / "level_from_home.png"));
+  EXPECT_TRUE(IsPng(out / "home_again.png"));
+  engine::Log log;
+  EXPECT_EQ(engine::OpenPrefStore(data / "prefs.sqlite", log)->GetInt("energy"), 5 - 1)
+      << "the start is free; the fight left by the pause menu costs its energy";
 }
 
 TEST_F(ScriptedRun, AtHomeAGoldDrawATenDrawAndTwoShopRowsPayAndGrantExactly) {
