@@ -222,7 +222,7 @@ TEST_F(ScriptedRun, APlayersStoreIsReadAsItHoldsAndKeptThroughTheRun) {
   EXPECT_EQ(engine::OpenPrefStore(next / "prefs.sqlite", log)->GetInt("curGuideState"), 12);
 }
 
-TEST_F(ScriptedRun, TheFirstFloorsHeroWalksAndFightsThroughForksToAChestAndADoor) {
+TEST_F(ScriptedRun, TheFirstFloorIsPlayedThroughItsKeyAndDoorToTheSettlementAndTheSecondFloor) {
   // The next run's folder, as a player who is on the first floor left it.
   const fs::path next = scratch.path() / "data1";
   {
@@ -233,14 +233,18 @@ TEST_F(ScriptedRun, TheFirstFloorsHeroWalksAndFightsThroughForksToAChestAndADoor
   ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "5"});
   ASSERT_EQ(data, next);
   ASSERT_EQ(run.status, 0) << run.err;
-  for (const char* shot : {"walk_start", "walk_story", "walk_fight", "walk_fork", "walk_chest", "walk_level_up", "walk_door"})
+  for (const char* shot : {"walk_start", "walk_story", "walk_fight", "walk_fork", "walk_chest", "walk_event", "walk_camp",
+                           "walk_level_up", "walk_door", "walk_key", "walk_door_open", "walk_settlement",
+                           "walk_settlement_counted", "walk_second_floor"})
     EXPECT_TRUE(IsPng(out / (std::string(shot) + ".png"))) << shot;
   engine::Log log;
   const std::unique_ptr<engine::PrefStore> store = engine::OpenPrefStore(next / "prefs.sqlite", log);
-  EXPECT_EQ(store->GetInt("lastGridPosX"), 2) << "the camp on the way saved the hero's cell";
-  EXPECT_EQ(store->GetInt("lastGridPosY"), 7);
-  EXPECT_EQ(store->GetInt("killNum"), 3) << "three slimes beaten by taps";
-  EXPECT_EQ(store->GetInt("energy"), 40 - 3 - 1) << "one energy for each fight and for the chest";
+  // The camp's saved cell was checked by the script on the way.
+  EXPECT_EQ(store->GetInt("mapId"), 10002) << "on to the second floor";
+  EXPECT_EQ(store->GetString("passLevelResultDict"), R"({"keys":[10001],"values":[3]})") << "the floor's grade";
+  EXPECT_EQ(store->GetInt("level"), 3);
+  EXPECT_EQ(store->GetInt("energy"), 40 - 7 - 1) << "one energy for each of the seven fights and for the chest";
+  EXPECT_EQ(store->GetInt("diamond"), 10) << "the settlement's diamond gift";
 }
 
 TEST_F(ScriptedRun, TheFirstFightIsWonByTapsWithADefenceAndACounter) {
