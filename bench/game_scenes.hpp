@@ -65,13 +65,17 @@ struct FightScene {
     hero = level ? level->player.get() : nullptr;
   }
 
-  // The first enemy still standing, or null.
+  // The first enemy standing, one in view first; null when all have fallen.
   Enemy* NextFoe() const {
     LevelManager* level = LevelManager::Instance();
     if (!level) return nullptr;
+    Enemy* standing = nullptr;
     for (const engine::Handle<ZRBaseObject>& obj : level->allObject)
-      if (Enemy* enemy = dynamic_cast<Enemy*>(obj.get()); enemy && !enemy->isDead) return enemy;
-    return nullptr;
+      if (Enemy* enemy = dynamic_cast<Enemy*>(obj.get()); enemy && !enemy->isDead) {
+        if (enemy->gameObject()->activeInHierarchy()) return enemy;
+        if (!standing) standing = enemy;
+      }
+    return standing;
   }
 
   // A fight with the next enemy, the hero unkillable and the enemy of `foeHp`; false when no
@@ -90,12 +94,12 @@ struct FightScene {
 
   bool ready() const { return hero && foe && FightManager::Instance()->isInFighting; }
 
-  // One frame of play; every 20th the hero taps the middle of the screen, as a fighting player does.
+  // One frame of play; every 20th the hero taps the fight display, as a fighting player does.
   void Frame() {
     engine::Input& input = driver.input();
-    const engine::Vec2 middle{360, 640};
-    if (frame % 20 == 0) input.PushPointerDown(middle);
-    if (frame % 20 == 1) input.PushPointerUp(middle);
+    const engine::Vec2 touch{360, 480};  // on the fight display's touch area, below the middle
+    if (frame % 20 == 0) input.PushPointerDown(touch);
+    if (frame % 20 == 1) input.PushPointerUp(touch);
     ++frame;
     driver.world().Frame();
   }
