@@ -31,6 +31,6 @@ rm -rf "$work/data" "$work/shots"
   echo "warning: the scripted run failed (see its output)" >&2
 peak_kb=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$work/time.txt")
 
-printf '%-34s %10s %10s\n' "measure" "result" "target"
-printf '%-34s %7s ms %7s ms\n' "start-up to the first frame" "$best" "150"
-printf '%-34s %7s MB %7s MB\n' "peak memory of $(basename "$script")" "$(( peak_kb / 1024 ))" "80"
+printf '%-46s %10s %10s\n' "measure" "result" "target"
+printf '%-46s %7s ms %7s ms\n' "start-up to the first frame" "$best" "150"
+printf '%-46s %7s MB %7s MB\n' "peak memory of $(basename "$script")" "$(( peak_kb / 1024 ))" "80"
