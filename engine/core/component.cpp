@@ -18,10 +18,6 @@ World& Component::world() const { return owner_->world(); }
 
 const std::string& Component::name() const { return owner_->name(); }
 
-bool Component::isActiveAndEnabled() const {
-  return alive() && enabled_ && owner_ && owner_->activeInHierarchy();
-}
-
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

@@ -44,7 +44,8 @@ class Component : public Object {
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
-  bool isActiveAndEnabled() const;
+  // Read each frame for every behaviour: answered from the component itself, no trip to its object.
+  bool isActiveAndEnabled() const { return alive() && enabled_ && ownerActive_; }
 
   template <class T>
   T* GetComponent() const;
@@ -93,6 +94,7 @@ class Component : public Object {
   bool started_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool hooked_ = true;         // takes part in the world's frame hooks (false for transforms)
+  bool ownerActive_ = false;   // the owner's activeInHierarchy, kept by the world as it changes
   bool finished_ = false;      // its OnDisable/OnDestroy have run
   std::uint32_t activationEpoch_ = 0;
   std::vector<std::pair<std::string, MessageHandler>> messageHandlers_;

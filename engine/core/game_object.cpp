@@ -33,6 +33,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
   World::Dispatch dispatch(*world_);
   Component& c = *component;
   c.owner_ = this;
+  c.ownerActive_ = activeInHierarchy_;
   components_.push_back(std::move(component));
   if (!alive()) {  // a dead object takes no new behaviour
     world_->Destroy(&c);

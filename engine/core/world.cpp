@@ -92,6 +92,7 @@ void World::RefreshActive(GameObject& o) {
   bool now = parentActive && o.activeSelf_ && o.alive();
   if (now == o.activeInHierarchy_) return;
   o.activeInHierarchy_ = now;
+  for (const auto& c : o.components_) c->ownerActive_ = now;
   // Index loops throughout: hooks may add components or children.
   for (size_t i = 0; i < o.components_.size(); ++i) {
     Component& c = *o.components_[i];

@@ -35,6 +35,20 @@ void AppendCapped(Bytes& out, const std::uint8_t* data, std::size_t extra, std::
   out.insert(out.end(), data, data + extra);
 }
 
+// deflate expands at most about 1032 to 1; no honest stream inflates past this.
+constexpr std::size_t kMaxDeflateRatio = 1032;
+
+// The room to reserve at the start: a gzip stream's trailer states its size (mod 2^32), which
+// saves the regrowth of the output. Only a hint: held under the cap and under what the input
+// could honestly inflate to; the output is checked as it comes in either way.
+std::size_t OutputSizeHint(std::span<const std::uint8_t> data, std::size_t maxSize) {
+  if (data.size() < 18 || data[0] != 0x1f || data[1] != 0x8b) return 0;
+  const std::uint8_t* trailer = data.data() + data.size() - 4;
+  const std::size_t stated = std::size_t{trailer[0]} | std::size_t{trailer[1]} << 8 | std::size_t{trailer[2]} << 16 |
+                             std::size_t{trailer[3]} << 24;
+  return std::min({stated, maxSize, data.size() * kMaxDeflateRatio});
+}
+
 }  // namespace
 
 Result<Bytes> Inflate(std::span<const std::uint8_t> data, std::size_t maxSize) {
@@ -46,6 +60,7 @@ Result<Bytes> Inflate(std::span<const std::uint8_t> data, std::size_t maxSize) {
   z_stream& z = stream.z;
 
   Bytes out;
+  out.reserve(OutputSizeHint(data, maxSize));
   std::array<std::uint8_t, kChunk> chunk;
   std::size_t consumed = 0;  // input handed to zlib so far
   for (;;) {

@@ -37,10 +37,18 @@ void DataStream::Fail(DataStreamError error, const std::string& what) {
   if (engine::World* world = engine::World::Active()) world->log().Error("DataStream: " + what);
 }
 
-bool DataStream::Usable() {
-  if (!mMemStream.closed()) return true;
+bool DataStream::FailClosed() {
   Fail(DataStreamError::Closed, "used after Close");
   return false;
+}
+
+bool DataStream::FailNoRoom(std::size_t count) {
+  Fail(DataStreamError::NoRoom, "no room for " + std::to_string(count) + " bytes at " + std::to_string(Position()));
+  return false;
+}
+
+void DataStream::FailEndOfData(std::size_t count) {
+  Fail(DataStreamError::EndOfData, "end of data reading " + std::to_string(count) + " bytes");
 }
 
 void DataStream::SetPosition(std::int64_t position) {
@@ -105,7 +113,10 @@ bool DataStream::WriteRaw(std::span<const std::uint8_t> bytes, int offset, int c
 
 bool DataStream::WriteString(std::string_view value, int countBytes) {
   if (!Usable()) return false;
-  const std::string encoded = EncodeUtf8(value);
+  // Plain ASCII, the usual text, is written as it stands; anything else is made valid first.
+  const bool ascii = IsAscii(value);
+  const std::string repaired = ascii ? std::string() : EncodeUtf8(value);
+  const std::string_view encoded = ascii ? value : std::string_view(repaired);
   const std::size_t limit = countBytes == 1 ? 0xFF : 0xFFFF;
   if (encoded.size() > limit) {
     Fail(DataStreamError::TooLong, "a text of " + std::to_string(encoded.size()) + " bytes exceeds " +
@@ -141,11 +152,11 @@ std::string DataStream::ReadString(int countBytes) {
   if (!ReadExactly(countField)) return {};
   if (mBEMode) FlipBytes(countField);
   const std::size_t count = countBytes == 1 ? header[0] : static_cast<std::size_t>(header[0] | header[1] << 8);
-  engine::Bytes bytes(count);
-  const std::size_t got = mMemStream.Read(bytes);
-  if (got < count) {
-    bytes.resize(got);
-    Fail(DataStreamError::ShortString, "a text of " + std::to_string(count) + " bytes has only " + std::to_string(got));
-  }
-  return DecodeUtf8(bytes);
+  const std::span<const std::uint8_t> bytes = mMemStream.ReadView(count);
+  if (bytes.size() < count)
+    Fail(DataStreamError::ShortString,
+         "a text of " + std::to_string(count) + " bytes has only " + std::to_string(bytes.size()));
+  std::string text = DecodeUtf8(bytes);
+  if (text.size() > bytes.size()) ++grownTexts_;
+  return text;
 }

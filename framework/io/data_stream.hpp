@@ -55,6 +55,9 @@ class DataStream {
   void Close();
 
   bool ok() const { return error_ == DataStreamError::None; }
+  // How many texts read so far came out longer than stored (their ill-formed UTF-8 replaced).
+  // Only such a text can be too long to write back.
+  std::uint32_t grownTexts() const { return grownTexts_; }
   DataStreamError error() const { return error_; }
   void ClearError() { error_ = DataStreamError::None; }
 
@@ -96,19 +99,27 @@ class DataStream {
   static std::span<std::uint8_t> FlipBytes(std::span<std::uint8_t> bytes);
 
  private:
+  // Integers go straight between the value and the stream's bytes, in the stream's order.
   template <class U>
   bool WriteUnsigned(U value) {
-    std::uint8_t bytes[sizeof(U)];
-    for (std::size_t i = 0; i < sizeof(U); ++i) bytes[i] = static_cast<std::uint8_t>(value >> (8 * i));
-    return WriteInteger(bytes);
+    if (!Usable()) return false;
+    std::uint8_t* at = mMemStream.Claim(sizeof(U));
+    if (!at) return FailNoRoom(sizeof(U));
+    for (std::size_t i = 0; i < sizeof(U); ++i)
+      at[i] = static_cast<std::uint8_t>(value >> (8 * (mBEMode ? sizeof(U) - 1 - i : i)));
+    return true;
   }
   template <class U>
   U ReadUnsigned() {
-    std::uint8_t bytes[sizeof(U)];
-    if (!ReadExactly(bytes)) return 0;
-    if (mBEMode) FlipBytes(bytes);
+    if (!Usable()) return 0;
+    const std::span<const std::uint8_t> bytes = mMemStream.ReadView(sizeof(U));
+    if (bytes.size() < sizeof(U)) {
+      FailEndOfData(sizeof(U));
+      return 0;
+    }
     U value = 0;
-    for (std::size_t i = 0; i < sizeof(U); ++i) value = static_cast<U>(value | (U{bytes[i]} << (8 * i)));
+    for (std::size_t i = 0; i < sizeof(U); ++i)
+      value = static_cast<U>(value | (U{bytes[i]} << (8 * (mBEMode ? sizeof(U) - 1 - i : i))));
     return value;
   }
   bool WriteOne(std::uint8_t value);
@@ -116,10 +127,14 @@ class DataStream {
   bool WriteString(std::string_view value, int countBytes);
   std::string ReadString(int countBytes);
   bool ReadExactly(std::span<std::uint8_t> out);
-  bool Usable();
+  bool Usable() { return !mMemStream.closed() || FailClosed(); }
+  bool FailClosed();
+  bool FailNoRoom(std::size_t count);
+  void FailEndOfData(std::size_t count);
   void Fail(DataStreamError error, const std::string& what);
 
   MemoryStream mMemStream;
   bool mBEMode = false;
   DataStreamError error_ = DataStreamError::None;
+  std::uint32_t grownTexts_ = 0;
 };

@@ -26,11 +26,6 @@ std::size_t MemoryStream::Read(std::span<std::uint8_t> out) {
   return count;
 }
 
-bool MemoryStream::HasRoomFor(std::size_t count) const {
-  const std::int64_t end = position_ + static_cast<std::int64_t>(count);
-  return growable_ ? end <= kMaxLength : end <= length();
-}
-
 bool MemoryStream::Write(std::span<const std::uint8_t> bytes) {
   if (!HasRoomFor(bytes.size())) return false;
   const std::int64_t end = position_ + static_cast<std::int64_t>(bytes.size());

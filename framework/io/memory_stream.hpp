@@ -26,11 +26,32 @@ class MemoryStream {
 
   // Copies up to out.size() bytes from the position; yields how many and moves past them.
   std::size_t Read(std::span<std::uint8_t> out);
+  // Up to `count` bytes from the position, in place (valid until the next write); moves past them.
+  std::span<const std::uint8_t> ReadView(std::size_t count) {
+    const std::int64_t available = length() > position_ ? length() - position_ : 0;
+    const std::size_t taken = count < static_cast<std::size_t>(available) ? count : static_cast<std::size_t>(available);
+    const std::span<const std::uint8_t> view(taken > 0 ? data() + position_ : nullptr, taken);
+    position_ += static_cast<std::int64_t>(taken);
+    return view;
+  }
+  // `count` bytes at the position to be written in place, moved past (a growing stream grows
+  // as Write would); null, nothing changed, where Write would fail.
+  std::uint8_t* Claim(std::size_t count) {
+    if (!HasRoomFor(count)) return nullptr;
+    const std::int64_t end = position_ + static_cast<std::int64_t>(count);
+    if (growable_ && end > length()) own_.resize(static_cast<std::size_t>(end), 0);
+    std::uint8_t* at = data() + position_;
+    position_ = end;
+    return at;
+  }
   // Writes every byte at the position (a gap past the end fills with zeros), or nothing when a
   // fixed stream lacks the room or a growing one would pass kMaxLength.
   bool Write(std::span<const std::uint8_t> bytes);
   // Whether `count` more bytes fit from the position.
-  bool HasRoomFor(std::size_t count) const;
+  bool HasRoomFor(std::size_t count) const {
+    const std::int64_t end = position_ + static_cast<std::int64_t>(count);
+    return growable_ ? end <= kMaxLength : end <= length();
+  }
 
   engine::Bytes ToArray() const;
   void Close() { closed_ = true; }

@@ -49,12 +49,32 @@ std::size_t TakeOne(std::span<const std::uint8_t> bytes, std::size_t i, std::str
   return n;
 }
 
+// The end of the run of ASCII bytes from `i`.
+std::size_t AsciiRunEnd(std::span<const std::uint8_t> bytes, std::size_t i) {
+  while (i < bytes.size() && bytes[i] < 0x80) ++i;
+  return i;
+}
+
 }  // namespace
+
+bool IsAscii(std::string_view text) {
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
 
 std::string DecodeUtf8(std::span<const std::uint8_t> bytes) {
   std::string out;
   out.reserve(bytes.size());
-  for (std::size_t i = 0; i < bytes.size();) i += TakeOne(bytes, i, out);
+  for (std::size_t i = 0; i < bytes.size();) {
+    // ASCII runs, most of any text, are copied whole.
+    if (const std::size_t end = AsciiRunEnd(bytes, i); end > i) {
+      out.append(reinterpret_cast<const char*>(bytes.data() + i), end - i);
+      i = end;
+      continue;
+    }
+    i += TakeOne(bytes, i, out);
+  }
   return out;
 }
 

@@ -12,3 +12,6 @@ std::string DecodeUtf8(std::span<const std::uint8_t> bytes);
 // A text to be written, as valid UTF-8. A surrogate encoded on its own (ED A0..BF xx, the UTF-8
 // form of an unpaired UTF-16 surrogate) becomes one U+FFFD; other ill-formed parts as above.
 std::string EncodeUtf8(std::string_view text);
+
+// Whether every byte is below 0x80: such a text is valid UTF-8 and both functions keep it.
+bool IsAscii(std::string_view text);

@@ -28,26 +28,49 @@ void SdlPainter::SetClip(const Rect* clip) {
   SDL_RenderSetClipRect(renderer_, &r);
 }
 
+// One opaque clear: the picture a clear to black and an opaque fill over it would give, in a
+// single pass of plain stores instead of two passes, the second of them blended.
 void SdlPainter::Clear(Color c) {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
   SDL_Color s = ToSdlColor(c);
   SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, 255);
-  SDL_Rect all{0, 0, width_, height_};
-  SDL_RenderFillRect(renderer_, &all);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderClear(renderer_);
 }
 
 SDL_Vertex SdlPainter::Vertex(Vec2 p, SDL_Color color, Vec2 uv) const {
   return SDL_Vertex{SDL_FPoint{p.x, FlipY(p.y)}, color, SDL_FPoint{uv.x, uv.y}};
 }
 
+namespace {
+
+// An untextured pair (A, B, C), (A, C, D) of one colour whose corners line up with the pixel
+// axes is a true rectangle: SDL's rectangle fill draws it right, and far faster than two
+// triangles.
+bool IsUntexturedScreenRectangle(const std::vector<SDL_Vertex>& v, SDL_Texture* texture) {
+  if (texture || v.size() != 6) return false;
+  for (const SDL_Vertex& vertex : v)
+    if (vertex.color.r != v[0].color.r || vertex.color.g != v[0].color.g || vertex.color.b != v[0].color.b ||
+        vertex.color.a != v[0].color.a)
+      return false;
+  auto same = [](SDL_FPoint a, SDL_FPoint b) { return a.x == b.x && a.y == b.y; };
+  if (!same(v[0].position, v[3].position) || !same(v[2].position, v[4].position)) return false;
+  const SDL_FPoint a = v[0].position, b = v[1].position, c = v[2].position, d = v[5].position;
+  const bool upright = a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y;
+  const bool lying = a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x;
+  return upright || lying;
+}
+
+}  // namespace
+
 // SDL's software renderer looks for pairs of triangles that make an axis-aligned rectangle
 // and fills those as rectangles; triangles listed (A, B, C), (A, C, D) around a shared first
 // vertex, as fans are, can be taken for one when points line up exactly (a diamond's do) and
 // come out wrong. Starting each triangle at its second vertex keeps the same triangles and
 // winding and never looks like that.
+// A true rectangle keeps its order, to be filled as one.
 void SdlPainter::Submit(SDL_Texture* texture) {
-  for (size_t i = 0; i + 2 < vertices_.size(); i += 3) std::rotate(&vertices_[i], &vertices_[i + 1], &vertices_[i + 3]);
+  if (!IsUntexturedScreenRectangle(vertices_, texture))
+    for (size_t i = 0; i + 2 < vertices_.size(); i += 3) std::rotate(&vertices_[i], &vertices_[i + 1], &vertices_[i + 3]);
   if (!vertices_.empty())
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
   vertices_.clear();
