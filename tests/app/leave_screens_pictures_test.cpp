@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/app/level_pictures_fixture.hpp"
+
 #include "app/boot/register_game_components.hpp"
 #include "data/records/level_data.hpp"
 #include "data/records/record_util.hpp"
@@ -28,34 +30,17 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class LeaveScreensPictures : public ::testing::Test {
+class LeaveScreensPictures : public app_test::LevelPicturesTest {
  protected:
-  LeaveScreensPictures() {
-    RegisterGameComponents(world().Get<engine::ComponentRegistry>());
-    TipsPanel::UseForTips();
-    world().prefs().SetInt("mapId", 10001);
-    world().prefs().SetInt("gold", 120);
-    RecordUtil::LoadData();
-    world().Get<engine::SceneManager>().LoadScene("LevelScene");
-    d_.Advance(3);
+  LeaveScreensPictures() : LevelPicturesTest("leave_screens") {
     // The floor's opening story goes first.
     if (d_.RunUntil([&] { return d_.Visible("Canvas/StoryPanel"); }, 8)) {
       d_.Advance(1.6f);
       d_.Click("Canvas/StoryPanel");
       d_.Advance(1);
     }
-    fs::create_directories(folder_);
   }
 
-  engine::World& world() { return d_.world(); }
-  engine::Transform* canvas() { return world().Find("Canvas")->transform(); }
-
-  void Shot(const std::string& name) {
-    const fs::path file = folder_ / (name + ".png");
-    ASSERT_TRUE(renderer_.RenderToPng(world(), file)) << file;
-  }
   template <class T>
   T* Open(float settle = 0.5f) {
     T* panel = PanelManager::Create<T>(T::kPath, canvas());
@@ -66,10 +51,6 @@ class LeaveScreensPictures : public ::testing::Test {
     world().Destroy(panel->gameObject());
     d_.Frames(1);
   }
-
-  engine::testing::Driver d_;
-  engine::OffscreenRenderer renderer_{world().log()};
-  fs::path folder_ = fs::current_path() / "pictures" / "leave_screens";
 };
 
 TEST_F(LeaveScreensPictures, FailurePauseAndOutOfEnergy) {

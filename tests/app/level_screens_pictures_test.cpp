@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/app/level_pictures_fixture.hpp"
+
 #include "app/boot/register_game_components.hpp"
 #include "combat/enemy.hpp"
 #include "data/config/enemy_drop_template.hpp"
@@ -27,28 +29,9 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class LevelScreensPictures : public ::testing::Test {
+class LevelScreensPictures : public app_test::LevelPicturesTest {
  protected:
-  LevelScreensPictures() {
-    RegisterGameComponents(world().Get<engine::ComponentRegistry>());
-    TipsPanel::UseForTips();
-    world().prefs().SetInt("mapId", 10001);
-    world().prefs().SetInt("gold", 120);
-    RecordUtil::LoadData();
-    world().Get<engine::SceneManager>().LoadScene("LevelScene");
-    d_.Advance(3);
-    fs::create_directories(folder_);
-  }
-
-  engine::World& world() { return d_.world(); }
-  engine::Transform* canvas() { return world().Find("Canvas")->transform(); }
-
-  void Shot(const std::string& name) {
-    const fs::path file = folder_ / (name + ".png");
-    ASSERT_TRUE(renderer_.RenderToPng(world(), file)) << file;
-  }
+  LevelScreensPictures() : LevelPicturesTest("level_screens") {}
 
   // Plays on, keeping the items the loot offers, until the loot has called back.
   void UntilLootIn(int& done) {
@@ -58,10 +41,6 @@ class LevelScreensPictures : public ::testing::Test {
       d_.Advance(0.1f);
     }
   }
-
-  engine::testing::Driver d_;
-  engine::OffscreenRenderer renderer_{world().log()};
-  fs::path folder_ = fs::current_path() / "pictures" / "level_screens";
 };
 
 TEST_F(LevelScreensPictures, AChestAndAnEnemyDropTheirLootAndTheBarCountsItUp) {
