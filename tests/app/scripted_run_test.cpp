@@ -112,6 +112,26 @@ TEST_F(ScriptedRun, AtHomeTheSkillScreenSetsTheChainAndTheEquipmentScreenTakesAD
   EXPECT_EQ(store->GetString("equipSetDict"), R"({"keys":[0,1,2],"values":["1001","1003","1001"]})");
   EXPECT_EQ(store->GetString("ownHelmetLevelDict"), R"({"keys":["1001","1003"],"values":[1,2]})");
   EXPECT_EQ(store->GetInt("gold"), 650) << "the helmet's level cost 150";
+  store.reset();
+
+  // The program started again on the same store loads and keeps the worn set, the helmet's
+  // level and the chain through a visit to the equipment screen.
+  const fs::path kept = data;
+  const fs::path again = WriteScript("restart.txt",
+                                     "until-visible Canvas/HomePanel/EquipBtn 5\n"
+                                     "wait 1\n"
+                                     "tap Canvas/HomePanel/EquipBtn\n"
+                                     "wait 1.2\n"
+                                     "expect-pref ownHelmetLevelDict {\"keys\":[\"1001\",\"1003\"],\"values\":[1,2]}\n"
+                                     "shot equip_after_restart\n"
+                                     "quit\n");
+  ProgramRun restarted = Run({"--offscreen", "OUT", "--script", again.string(), "--seed", "4"},
+                             {{"GRIDBLADE_DATA_DIR", kept.string()}});
+  ASSERT_EQ(restarted.status, 0) << restarted.err;
+  EXPECT_TRUE(IsPng(out / "equip_after_restart.png"));
+  store = engine::OpenPrefStore(kept / "prefs.sqlite", log);
+  EXPECT_EQ(store->GetString("mainSkillList"), R"({"target":["1021","1002","1003","1004"]})");
+  EXPECT_EQ(store->GetString("equipSetDict"), R"({"keys":[0,1,2],"values":["1001","1003","1001"]})");
 }
 
 TEST_F(ScriptedRun, TheStartButtonTakesThePlayerFromHomeIntoTheLevelAndThePauseMenuBack) {
