@@ -5,51 +5,13 @@
 #include <string>
 
 #include "engine/platform/log.hpp"
-#include "engine/platform/temp_directory.hpp"
 #include "engine/prefs/pref_store.hpp"
-#include "tests/app/run_program.hpp"
+#include "tests/app/scripted_run.hpp"
 
 namespace app_test {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kPngSignature = "\x89PNG\r\n\x1a\n";
-
-bool IsPng(const fs::path& file) { return ReadFile(file).rfind(kPngSignature, 0) == 0; }
-
-class ScriptedRun : public ::testing::Test {
- protected:
-  // A fresh store and pictures folder for each run; no display, silent audio.
-  ProgramRun Run(std::vector<std::string> args, std::map<std::string, std::optional<std::string>> env = {}) {
-    ++runs_;
-    data = scratch.path() / ("data" + std::to_string(runs_));
-    out = scratch.path() / ("out" + std::to_string(runs_));
-    env.try_emplace("GRIDBLADE_DATA_DIR", data.string());
-    env.try_emplace("GRIDBLADE_CONTENT_DIR", std::nullopt);
-    env.try_emplace("GRIDBLADE_STREAMING_DIR", std::nullopt);
-    env.try_emplace("SDL_AUDIODRIVER", "dummy");
-    env.try_emplace("DISPLAY", std::nullopt);
-    env.try_emplace("WAYLAND_DISPLAY", std::nullopt);
-    env.try_emplace("SDL_VIDEODRIVER", std::nullopt);
-    for (std::string& a : args) {
-      if (a == "OUT") a = out.string();
-    }
-    return RunProgram(args, env, scratch.path());
-  }
-
-  fs::path WriteScript(const std::string& name, const std::string& text) {
-    fs::path file = scratch.path() / name;
-    std::ofstream(file, std::ios::binary) << text;
-    return file;
-  }
-
-  engine::TempDirectory scratch{"gridblade-program"};
-  fs::path data, out;
-
- private:
-  int runs_ = 0;
-};
 
 const std::string kBootScript = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/boot.txt";
 
