@@ -259,6 +259,26 @@ fs::path StoreOnTheFirstFloor(const fs::path& next, int x, int y, int faceDir) {
   return next;
 }
 
+TEST_F(ScriptedRun, APlayerOutOfEnergyRefillsItByAVideoOnceAndWalksOn) {
+  const fs::path next = scratch.path() / "data1";
+  {
+    engine::Log log;
+    const std::unique_ptr<engine::PrefStore> store = engine::OpenPrefStore(next / "prefs.sqlite", log);
+    store->SetInt("mapId", 10001);
+    store->SetInt("energy", 1);
+  }
+  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/energy_refill.txt";
+  ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "5"});
+  ASSERT_EQ(data, next);
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* shot : {"energy_out", "energy_refilled", "energy_chest"}) EXPECT_TRUE(IsPng(out / (std::string(shot) + ".png"))) << shot;
+  engine::Log log;
+  const std::unique_ptr<engine::PrefStore> store = engine::OpenPrefStore(next / "prefs.sqlite", log);
+  // The script checked 0 after the fight and 12 after the video on the way.
+  EXPECT_EQ(store->GetInt("energy"), 11) << "round(0.3 x 40) refilled, one spent on the chest";
+  EXPECT_EQ(store->GetInt("hasShowStrengthTip"), 1) << "the level's refill is used";
+}
+
 TEST_F(ScriptedRun, TheFloorsExitGradesTheClearPaysItsGiftsAndContinuesToTheNextFloor) {
   const fs::path next = StoreOnTheFirstFloor(scratch.path() / "data1", 4, 13, 0);
   const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/floor_settlement.txt";
