@@ -3,12 +3,15 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 
+#include "engine/platform/wall_clock.hpp"
+
 const char* const kAppUsage =
-    "usage: gridblade [--offscreen DIR] [--script FILE] [--seed N] [--at SECONDS] [--every SECONDS]\n"
-    "                 [--frames N] [--screenshot PATH]\n"
+    "usage: gridblade [--offscreen DIR] [--script FILE] [--seed N] [--time YYYY-MM-DDTHH:MM:SS]\n"
+    "                 [--at SECONDS] [--every SECONDS] [--frames N] [--screenshot PATH]\n"
     "  (no option)       open the game's window; the mouse is the finger, Escape the back key\n"
     "  --offscreen DIR   no window: render pictures DIR/frame_<seconds>.png of the running game\n"
     "  --script FILE     play the steps of FILE: offscreen on the fixed step of the game's frame\n"
@@ -17,6 +20,9 @@ const char* const kAppUsage =
     "                    working folder. A failing step exits with status 1\n"
     "  --seed N          seed every random source with N: the same script, seed and store give\n"
     "                    the same run\n"
+    "  --time LOCAL      the clock reads LOCAL at start-up and runs on with the game's own\n"
+    "                    time (energy recovery, offers that end): with --seed, a scripted run\n"
+    "                    is the same whenever and however fast it is played\n"
     "  --at SECONDS      the game time of the picture (with --every: the last one)\n"
     "  --every SECONDS   offscreen: a picture every SECONDS, up to --frames pictures (10 by\n"
     "                    default) or --at\n"
@@ -25,13 +31,24 @@ const char* const kAppUsage =
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kOptions = {"--offscreen", "--script", "--seed",      "--at",
-                                                      "--every",     "--frames", "--screenshot"};
+constexpr std::array<std::string_view, 8> kOptions = {"--offscreen", "--script", "--seed",       "--time",
+                                                      "--at",        "--every",  "--frames",     "--screenshot"};
 
 bool ParseNumber(const char* text, double& out) {
   const char* end = text + std::strlen(text);
   auto [ptr, ec] = std::from_chars(text, end, out);
   return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+// "YYYY-MM-DDTHH:MM:SS", every field in range.
+std::optional<std::int64_t> ParseLocalTime(const char* text) {
+  engine::CivilTime civil;
+  char tail = 0;
+  if (std::strlen(text) != 19 ||
+      std::sscanf(text, "%4d-%2d-%2dT%2d:%2d:%2d%c", &civil.year, &civil.month, &civil.day, &civil.hour, &civil.minute,
+                  &civil.second, &tail) != 6)
+    return std::nullopt;
+  return engine::TicksFromCivil(civil);
 }
 
 bool Known(std::string_view arg) {
@@ -103,6 +120,12 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
         return std::nullopt;
       }
       o.seed = seed;
+    } else if (arg == "--time") {
+      o.startTime = ParseLocalTime(value);
+      if (!o.startTime) {
+        error = "--time takes a local time as YYYY-MM-DDTHH:MM:SS";
+        return std::nullopt;
+      }
     } else if (arg == "--at" || arg == "--every") {
       if (!ParseNumber(value, number) || number < 0 || (arg == "--every" && number <= 0)) {
         error = arg + " takes a number of seconds" + (arg == "--every" ? " above 0" : "");

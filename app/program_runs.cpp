@@ -106,7 +106,7 @@ class WindowStage final : public ScriptStage {
 }  // namespace
 
 int RunOffscreen(const AppOptions& options) {
-  std::unique_ptr<World> world = MakeProgramWorld(options.seed, true);
+  std::unique_ptr<World> world = MakeProgramWorld(options.seed, true, options.startTime);
   world->Get<engine::Screen>().SetSize(720, 1280);
   if (std::optional<std::string> why = StartGame(*world)) return Fail(*why);
   GameFrames frames(*world, [&] {
@@ -140,7 +140,7 @@ int RunOffscreen(const AppOptions& options) {
 int RunWindow(const AppOptions& options) {
   if (!engine::SdlHost::DisplayAvailable())
     return Fail("no display to open a window on; run with --offscreen DIR to render pictures instead");
-  std::unique_ptr<World> world = MakeProgramWorld(options.seed, false);
+  std::unique_ptr<World> world = MakeProgramWorld(options.seed, false, options.startTime);
   std::string error;
   engine::SdlHostOptions window;
   window.title = "格刃之塔";  // the game's name, as its screens show it

@@ -29,7 +29,8 @@ void SeededCryptoRandom::Fill(std::span<std::uint8_t> out) {
   }
 }
 
-std::unique_ptr<engine::World> MakeProgramWorld(std::optional<std::uint64_t> seed, bool offscreen) {
+std::unique_ptr<engine::World> MakeProgramWorld(std::optional<std::uint64_t> seed, bool offscreen,
+                                                std::optional<std::int64_t> startTime) {
   engine::Services services = engine::Services::Desktop();
   if (seed) {
     services.cryptoRandom = std::make_unique<SeededCryptoRandom>(*seed);
@@ -37,6 +38,7 @@ std::unique_ptr<engine::World> MakeProgramWorld(std::optional<std::uint64_t> see
   }
   auto world = std::make_unique<engine::World>(std::move(services), std::make_unique<engine::SteadyClock>());
   if (offscreen) world->SetClock(std::make_unique<FrameCapClock>(world->time()));
+  if (startTime) world->services().wallClock = std::make_unique<StartedWallClock>(*startTime, world->time());
   // The player's preferences live in one database in the persistent-data folder.
   if (auto file = world->resources().PersistentPath("prefs.sqlite"))
     world->SetPrefStore(engine::OpenPrefStore(*file, world->log()));

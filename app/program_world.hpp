@@ -1,7 +1,8 @@
 #pragma once
 // The world one run of the program plays in, and the checks that it can start:
 //   - desktop services, every random source seeded from one number when a seed is given
-//     (the engine's random numbers and the bytes the crypto-seeded helpers draw);
+//     (the engine's random numbers and the bytes the crypto-seeded helpers draw), and the
+//     wall clock pinned to a start moment when one is given;
 //   - the player's store in the persistent-data folder (GRIDBLADE_DATA_DIR);
 //   - the renderer's texture host, so captures and picture files work;
 //   - the game booted, and its first scene of play watched for.
@@ -14,6 +15,7 @@
 #include "engine/core/time.hpp"
 #include "engine/platform/crypto_random.hpp"
 #include "engine/platform/random.hpp"
+#include "engine/platform/wall_clock.hpp"
 
 namespace engine {
 class World;
@@ -29,6 +31,22 @@ class SeededCryptoRandom final : public engine::CryptoRandom {
   engine::Random bits_;
 };
 
+// The program's --time: the wall clock reads the given local moment at start-up and then runs
+// with the world's real time, which offscreen is the frame cap's fixed step; so a scripted
+// run sees the same dates however fast the machine plays it. Local time is taken as UTC.
+class StartedWallClock final : public engine::WallClock {
+ public:
+  StartedWallClock(std::int64_t startLocalTicks, const engine::Time& time) : start_(startLocalTicks), time_(time) {}
+  std::int64_t Now() const override {
+    return start_ + static_cast<std::int64_t>(time_.realtimeSinceStartup * engine::kTicksPerSecond);
+  }
+  std::int64_t UtcNow() const override { return Now(); }
+
+ private:
+  std::int64_t start_;
+  const engine::Time& time_;
+};
+
 // The offscreen clock: a fixed step of the game's frame cap, 1/60 s while the game sets none.
 class FrameCapClock final : public engine::FrameClock {
  public:
@@ -41,7 +59,8 @@ class FrameCapClock final : public engine::FrameClock {
 };
 
 // Offscreen on the frame cap's fixed step, else on measured time.
-std::unique_ptr<engine::World> MakeProgramWorld(std::optional<std::uint64_t> seed, bool offscreen);
+std::unique_ptr<engine::World> MakeProgramWorld(std::optional<std::uint64_t> seed, bool offscreen,
+                                                std::optional<std::int64_t> startTime = std::nullopt);
 
 // Boots the game; the reason it cannot start, naming the folder: no content folder, or no
 // boot scene in it.

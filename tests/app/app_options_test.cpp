@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/wall_clock.hpp"
+
 #include <string>
 #include <vector>
 
@@ -20,6 +22,10 @@ TEST(AppOptions, ScriptsSeedsAndPicturesAreRead) {
   EXPECT_EQ(o->offscreenDir, "out");
   EXPECT_EQ(o->script, "play.txt");
   EXPECT_EQ(o->seed, 18446744073709551615ull);
+
+  o = Parse({"--time", "2027-02-28T23:59:30"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->startTime, engine::TicksFromCivil({2027, 2, 28, 23, 59, 30}));
 
   o = Parse({"--script", "play.txt"}, error);
   ASSERT_TRUE(o) << error;
@@ -41,6 +47,11 @@ TEST(AppOptions, BadOrClashingOptionsAreRefusedWithTheirReason) {
       {{"--seed", "x"}, "--seed takes a whole number from 0"},
       {{"--seed", "18446744073709551616"}, "--seed takes a whole number from 0"},
       {{"--seed", ""}, "--seed takes a whole number from 0"},
+      {{"--time", "2027-02-29T10:00:00"}, "--time takes a local time as YYYY-MM-DDTHH:MM:SS"},
+      {{"--time", "2027-01-05 10:00:00"}, "--time takes a local time as YYYY-MM-DDTHH:MM:SS"},
+      {{"--time", "2027-01-05T10:00:00Z"}, "--time takes a local time as YYYY-MM-DDTHH:MM:SS"},
+      {{"--time", "2027-01-05T24:00:00"}, "--time takes a local time as YYYY-MM-DDTHH:MM:SS"},
+      {{"--time", "tomorrow"}, "--time takes a local time as YYYY-MM-DDTHH:MM:SS"},
       {{"--at", "-1"}, "--at takes a number of seconds"},
       {{"--offscreen", "o", "--every", "0"}, "--every takes a number of seconds above 0"},
       {{"--frames", "2.5"}, "--frames takes a whole number from 1"},

@@ -17,6 +17,16 @@ TEST(FrameCapClock, StepsAtTheGamesFrameCap) {
   }
 }
 
+TEST(StartedWallClock, ReadsItsStartThenRunsWithTheWorldsRealTime) {
+  engine::Time time;
+  const std::int64_t start = *engine::TicksFromCivil({2027, 1, 5, 23, 59, 59});
+  StartedWallClock clock(start, time);
+  EXPECT_EQ(clock.Now(), start);
+  time.realtimeSinceStartup = 1.5;
+  EXPECT_EQ(engine::CivilFromTicks(clock.Now()), (engine::CivilTime{2027, 1, 6, 0, 0, 0, 5'000'000}));
+  EXPECT_EQ(clock.UtcNow(), clock.Now());
+}
+
 TEST(SeededCryptoRandom, TheSameSeedGivesTheSameBytesAndAnotherSeedOthers) {
   auto draw = [](std::uint64_t seed) {
     SeededCryptoRandom source(seed);
