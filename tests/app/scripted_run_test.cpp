@@ -145,6 +145,32 @@ TEST_F(ScriptedRun, TheHomeTopBarOpensAndClosesTheShop) {
   EXPECT_TRUE(IsPng(out / "home_shop_closed.png"));
 }
 
+TEST_F(ScriptedRun, TheSettingsSwitchedOffAtHomeStayOffAfterARestart) {
+  const fs::path store = scratch.path() / "home";
+  {
+    engine::Log log;
+    engine::OpenPrefStore(store / "prefs.sqlite", log)->SetInt("curGuideState", 12);
+  }
+  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/home_settings.txt";
+  ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "5"}, {{"GRIDBLADE_DATA_DIR", store.string()}});
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* shot : {"settings_open", "settings_off", "settings_closed"}) EXPECT_TRUE(IsPng(out / (std::string(shot) + ".png"))) << shot;
+  // The program again on the same store: the drop-down opens with the switches as they were left.
+  const fs::path again = WriteScript("settings_again.txt",
+                                     "until-visible Canvas/HomePanel/StartBtn 5\n"
+                                     "tap Canvas/TopPanel/Set_W/set_bg/set_button\n"
+                                     "wait 1\n"
+                                     "shot settings_after_restart\n");
+  run = Run({"--offscreen", "OUT", "--script", again.string()}, {{"GRIDBLADE_DATA_DIR", store.string()}});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(IsPng(out / "settings_after_restart.png"));
+  engine::Log log;
+  const std::unique_ptr<engine::PrefStore> saved = engine::OpenPrefStore(store / "prefs.sqlite", log);
+  EXPECT_EQ(saved->GetInt("IsBackgroundMute"), 1) << "music off";
+  EXPECT_EQ(saved->GetInt("IsSoundEffectMute"), 1) << "sound off";
+  EXPECT_EQ(saved->GetInt("is_vibrate_on", 1), 0) << "vibration off";
+}
+
 TEST_F(ScriptedRun, TheSameScriptAndSeedGiveByteIdenticalPictures) {
   ProgramRun first = Run({"--offscreen", "OUT", "--script", kBootScript, "--seed", "11"});
   const fs::path firstOut = out;
