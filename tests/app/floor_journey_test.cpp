@@ -52,6 +52,7 @@ TEST_F(FloorJourney, ANewPlayerGoesFromTheTutorialThroughTheCounterHallToTheBoss
 
   run = Play("first_floor_journey.txt", 10);
   ASSERT_EQ(run.status, 0) << run.err;
+  ExpectPictures({"floor1_start", "floor1_settlement_counted", "floor2_arrival"});
   ASSERT_EQ(Store()->GetInt("mapId"), 10002);
 
   run = Play("second_floor_walk.txt", 11);
