@@ -36,6 +36,9 @@ struct Field {
   Player* hero = nullptr;
 
   Field() {
+    // The field's enemies have no tables behind them (the scan is what is measured): the
+    // error each logs as it comes into view is expected here and only clutters the output.
+    world.log().SetSink([](const engine::LogLine&) {});
     manager = LevelManager::Instance();
     for (int x = 0; x < kSide; ++x) {
       for (int y = 0; y < kSide; ++y) {
