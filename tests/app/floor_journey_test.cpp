@@ -80,7 +80,7 @@ TEST_F(FloorJourney, ANewPlayerGoesFromTheTutorialThroughTheCounterHallToTheBoss
     EXPECT_EQ(saved->GetInt("mapId"), 10004);
     EXPECT_EQ(saved->GetString("passLevelResultDict"), R"({"keys":[10001,10002,10003],"values":[3,3,3]})");
     EXPECT_EQ(saved->GetString("equipSetDict"), R"({"keys":[0,1,2],"values":["1004","1001","1001"]})")
-        << "the golem's sword worn";
+        << "the third floor's sword worn";
     EXPECT_EQ(saved->GetInt("level"), 9);
   }
 
@@ -96,7 +96,7 @@ TEST_F(FloorJourney, ANewPlayerGoesFromTheTutorialThroughTheCounterHallToTheBoss
   EXPECT_EQ(saved->GetString("ownArmorLevelDict"), R"({"keys":["1001","1002","1004"],"values":[1,1,1]})")
       << "the throne's armour";
   EXPECT_EQ(saved->GetString("equipSetDict"), R"({"keys":[0,1,2],"values":["1004","1004","1004"]})")
-      << "the golem's sword, the knight's helmet and the throne's armour worn";
+      << "the third floor's sword, the knight's helmet and the throne's armour worn";
   EXPECT_EQ(saved->GetInt("level"), 11);
   EXPECT_EQ(saved->GetInt("curGuideState"), 12);
   // Every coin and diamond of the journey: the loot of its fights and chests, the events and
