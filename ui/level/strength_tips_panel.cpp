@@ -69,16 +69,18 @@ void StrengthTipsPanel::OnReceiveBtnClose() {
 void StrengthTipsPanel::Refill() {
   if (leaving_ || RefillUsed()) return;
   leaving_ = true;
+  // The energy and the level's one refill are written in the same frame, so they are kept or
+  // lost together: a game closed while the panel plays out neither loses the watched video's
+  // energy nor gets the refill again.
   if (LevelData* progress = RecordUtil::levelData()) {
     progress->hasShowStrengthTip = 1;
-    // Written at once: leaving and coming back does not give the refill again.
     progress->Save();
   }
+  RecordUtil::SetCurEnergy(RecordUtil::energy() + RefillAmount());
   if (mAnimator) mAnimator->Play(kOutState);
   Invoke("refill", kCloseDelay, [this] {
     const ED_Void done = onReceiveCallback;
     DirectDestroy();
-    RecordUtil::SetCurEnergy(RecordUtil::energy() + RefillAmount());
     RecordUtil::TopBar().UpdateEnergy();
     if (done) done();
   });

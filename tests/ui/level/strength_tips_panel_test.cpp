@@ -63,17 +63,18 @@ TEST_F(StrengthTipsPanelTest, AWatchedVideoRefillsOnceWritesItAndLetsTheHeroGoOn
   ASSERT_TRUE(d_.Click(kReceive));
   EXPECT_EQ(RecordUtil::levelData()->hasShowStrengthTip, 1);
   EXPECT_EQ(prefs().GetInt(LevelData::kHasShowStrengthTipKey, 0), 1) << "written at once";
+  EXPECT_EQ(prefs().GetInt(RecordUtil::kEnergyKey, -1), 12) << "with the energy it paid for";
   EXPECT_EQ(panel_->mAnimator->currentStateName(), StrengthTipsPanel::kOutState);
   NextVideo(true);
   panel_->OnReceiveBtnClose();  // a second press while it goes
   panel_->OnReturnBtnClose();
   EXPECT_EQ(d_.platform().Count("ShowIncentivizedAd"), 1);
   d_.Advance(0.9f);
-  EXPECT_EQ(RecordUtil::energy(), 0);
+  EXPECT_EQ(received_, 0) << "the hero goes on once the panel has played out";
   d_.Advance(0.2f);
   EXPECT_FALSE(panel_);
   EXPECT_EQ(RecordUtil::energy(), 12);
-  EXPECT_EQ(prefs().GetInt(RecordUtil::kEnergyKey, -1), 12);
+  EXPECT_EQ(prefs().GetInt(RecordUtil::kEnergyKey, -1), 12) << "granted once";
   EXPECT_EQ(received_, 1);
   d_.Advance(3);
   EXPECT_FALSE(LoadingHome());
