@@ -21,17 +21,11 @@ bool IsPng(const fs::path& file) { return ReadFile(file).rfind(kPngSignature, 0)
 class ScriptedRun : public ::testing::Test {
  protected:
   // A fresh store and pictures folder for each run; no display, silent audio.
-  ProgramRun Run(std::vector<std::string> args, std::map<std::string, std::optional<std::string>> env = {}) {
+  ProgramRun Run(std::vector<std::string> args, ProgramEnv env = {}) {
     ++runs_;
     data = scratch.path() / ("data" + std::to_string(runs_));
     out = scratch.path() / ("out" + std::to_string(runs_));
-    env.try_emplace("GRIDBLADE_DATA_DIR", data.string());
-    env.try_emplace("GRIDBLADE_CONTENT_DIR", std::nullopt);
-    env.try_emplace("GRIDBLADE_STREAMING_DIR", std::nullopt);
-    env.try_emplace("SDL_AUDIODRIVER", "dummy");
-    env.try_emplace("DISPLAY", std::nullopt);
-    env.try_emplace("WAYLAND_DISPLAY", std::nullopt);
-    env.try_emplace("SDL_VIDEODRIVER", std::nullopt);
+    env.merge(HeadlessEnv(data));
     for (std::string& a : args) {
       if (a == "OUT") a = out.string();
     }
