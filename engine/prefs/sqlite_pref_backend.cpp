@@ -22,6 +22,10 @@ constexpr const char* kCreateSchema =
 // Another process holding the file (a backup tool, a second copy of the game) should cost
 // a frame little; a busy commit is retried on the next frame anyway.
 constexpr int kBusyTimeoutMs = 10;
+// Opening is another matter: a file found busy leaves the whole session in memory, so the
+// start waits out a passing lock (a reader at work, another connection replaying the journal
+// a killed game left) for up to two seconds.
+constexpr int kOpenBusyTimeoutMs = 2000;
 
 // Which failures mean the file itself is bad. A file that is busy, or a disk that is full,
 // says nothing about the file, so it must not be moved away.
@@ -94,10 +98,14 @@ bool ReadRow(const SqliteStatement& row, PrefMap& values) {
 PrefOpenResult Inspect(const std::filesystem::path& file, bool readOnly, bool& fresh) {
   SqliteDb db;
   if (!db.Open(file, readOnly)) return Failed(db, file);
+  sqlite3_busy_timeout(db.handle(), kOpenBusyTimeoutMs);
+  // One after the other: a busy file is waited for once, not once per question.
   const auto applicationId = db.QueryInt("PRAGMA application_id");
+  if (!applicationId) return Failed(db, file);
   const auto schemaVersion = db.QueryInt("PRAGMA user_version");
+  if (!schemaVersion) return Failed(db, file);
   const auto objects = db.QueryInt("SELECT count(*) FROM sqlite_schema");
-  if (!applicationId || !schemaVersion || !objects) return Failed(db, file);
+  if (!objects) return Failed(db, file);
   fresh = *applicationId == 0 && *schemaVersion == 0 && *objects == 0;
   if (fresh) return {};
   if (*applicationId != kApplicationId) return Unusable("it is not a preference store");
@@ -164,7 +172,7 @@ PrefOpenResult SqlitePrefBackend::Open(const std::filesystem::path& file) {
   std::unique_ptr<SqlitePrefBackend> backend(new SqlitePrefBackend);
   SqliteDb& db = backend->db_;
   if (!db.Open(file)) return Failed(db, file);
-  sqlite3_busy_timeout(db.handle(), kBusyTimeoutMs);
+  sqlite3_busy_timeout(db.handle(), kOpenBusyTimeoutMs);
   {
     SqliteStatement journal = db.Prepare("PRAGMA journal_mode = WAL");
     if (!journal.valid() || journal.Step() != SqliteStep::Row) return Failed(db, file);
@@ -179,6 +187,7 @@ PrefOpenResult SqlitePrefBackend::Open(const std::filesystem::path& file) {
     return failed;
   }
   if (!backend->Prepare()) return Failed(db, file);
+  sqlite3_busy_timeout(db.handle(), kBusyTimeoutMs);
   result.readOnly = db.readOnly();
   result.backend = std::move(backend);
   return result;

@@ -30,11 +30,25 @@ inline std::string ReadFile(const std::filesystem::path& file) {
   return text.str();
 }
 
-// `env`: a value sets the variable, nothing removes it. Output goes through files in `scratch`,
-// which is also the program's working folder.
-inline ProgramRun RunProgram(const std::vector<std::string>& args,
-                             const std::map<std::string, std::optional<std::string>>& env,
-                             const std::filesystem::path& scratch) {
+using ProgramEnv = std::map<std::string, std::optional<std::string>>;
+
+// The environment of a headless run on the store in `dataDir`: the built content, no display,
+// silent audio.
+inline ProgramEnv HeadlessEnv(const std::filesystem::path& dataDir) {
+  return {{"GRIDBLADE_DATA_DIR", dataDir.string()},
+          {"GRIDBLADE_CONTENT_DIR", std::nullopt},
+          {"GRIDBLADE_STREAMING_DIR", std::nullopt},
+          {"SDL_AUDIODRIVER", "dummy"},
+          {"DISPLAY", std::nullopt},
+          {"WAYLAND_DISPLAY", std::nullopt},
+          {"SDL_VIDEODRIVER", std::nullopt}};
+}
+
+// Starts the program and returns its process id (-1 when it could not start). `env`: a value
+// sets the variable, nothing removes it. Output goes through files in `scratch`, which is also
+// the program's working folder.
+inline pid_t SpawnProgram(const std::vector<std::string>& args, const ProgramEnv& env,
+                          const std::filesystem::path& scratch) {
   std::vector<std::string> environment;
   for (char** e = environ; *e; ++e) {
     std::string entry = *e;
@@ -56,16 +70,25 @@ inline ProgramRun RunProgram(const std::vector<std::string>& args,
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  ProgramRun run;
   pid_t pid = 0;
-  if (posix_spawn(&pid, GRIDBLADE_PROGRAM, &actions, nullptr, argv.data(), envp.data()) == 0) {
-    int status = 0;
-    if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.status = WEXITSTATUS(status);
-  }
+  if (posix_spawn(&pid, GRIDBLADE_PROGRAM, &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
   posix_spawn_file_actions_destroy(&actions);
-  run.out = ReadFile(outFile);
-  run.err = ReadFile(errFile);
+  return pid;
+}
+
+// Waits for a program started by SpawnProgram in `scratch` and collects its output.
+inline ProgramRun WaitProgram(pid_t pid, const std::filesystem::path& scratch) {
+  ProgramRun run;
+  int status = 0;
+  if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  run.out = ReadFile(scratch / "program.out");
+  run.err = ReadFile(scratch / "program.err");
   return run;
+}
+
+inline ProgramRun RunProgram(const std::vector<std::string>& args, const ProgramEnv& env,
+                             const std::filesystem::path& scratch) {
+  return WaitProgram(SpawnProgram(args, env, scratch), scratch);
 }
 
 }  // namespace app_test

@@ -6,8 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,19 +22,13 @@ class ScriptedRun : public ::testing::Test {
  protected:
   // No display, silent audio; "OUT" in the arguments is the run's pictures folder. A
   // GRIDBLADE_DATA_DIR in `env` plays on that store, otherwise on a fresh one.
-  ProgramRun Run(std::vector<std::string> args, std::map<std::string, std::optional<std::string>> env = {}) {
+  ProgramRun Run(std::vector<std::string> args, ProgramEnv env = {}) {
     ++runs_;
     data = scratch.path() / ("data" + std::to_string(runs_));
     if (const auto given = env.find("GRIDBLADE_DATA_DIR"); given != env.end() && given->second) data = *given->second;
     out = PicturesFolder() / std::to_string(runs_);
     std::filesystem::remove_all(out);
-    env.try_emplace("GRIDBLADE_DATA_DIR", data.string());
-    env.try_emplace("GRIDBLADE_CONTENT_DIR", std::nullopt);
-    env.try_emplace("GRIDBLADE_STREAMING_DIR", std::nullopt);
-    env.try_emplace("SDL_AUDIODRIVER", "dummy");
-    env.try_emplace("DISPLAY", std::nullopt);
-    env.try_emplace("WAYLAND_DISPLAY", std::nullopt);
-    env.try_emplace("SDL_VIDEODRIVER", std::nullopt);
+    env.merge(HeadlessEnv(data));
     for (std::string& a : args) {
       if (a == "OUT") a = out.string();
     }

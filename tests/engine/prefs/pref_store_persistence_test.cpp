@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <limits>
+#include <thread>
 
 #include "engine/prefs/pref_store.hpp"
 #include "engine/prefs/sqlite_db.hpp"
@@ -264,6 +266,51 @@ TEST_F(PrefStorePersistenceTest, FailedCommitIsLoggedAndRetriedNextFrame) {
   EXPECT_EQ(reopened->GetInt("gold"), 2);
   EXPECT_EQ(reopened->GetString("curGuideState"), "shop");
   EXPECT_EQ(reopened->GetInt("gem"), 5);
+}
+
+// Another connection holding the whole file (as one replaying the journal of a killed game
+// does) while the game starts: a lock that passes is waited out, so the session is saved; only
+// one that stays leaves the store in memory, with the reason logged.
+TEST_F(PrefStorePersistenceTest, AFileBusyAtOpeningIsWaitedForWhileTheLockPasses) {
+  struct Case {
+    const char* name;
+    bool released;  // the blocker lets go a moment after the store starts opening
+  };
+  for (const Case& c : {Case{"a passing lock", true}, Case{"a lock held throughout", false}}) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(folder_.path());
+    Open()->SetInt("gold", 5);
+    capture_.Clear();
+
+    SqliteDb blocker;
+    ASSERT_TRUE(blocker.Open(file_));
+    ASSERT_TRUE(blocker.Exec("PRAGMA locking_mode = EXCLUSIVE"));
+    ASSERT_TRUE(blocker.Exec("BEGIN EXCLUSIVE"));
+    std::thread release;
+    if (c.released)
+      release = std::thread([&blocker] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        blocker.Close();
+      });
+    std::unique_ptr<PrefStore> store = Open();
+    if (release.joinable()) release.join();
+    blocker.Close();
+
+    if (c.released) {
+      EXPECT_TRUE(store->persistent());
+      EXPECT_EQ(store->GetInt("gold"), 5);
+      EXPECT_TRUE(capture_.lines().empty()) << capture_.lines().front().text;
+      store->SetInt("gold", 6);
+      store.reset();
+      EXPECT_EQ(Open()->GetInt("gold"), 6) << "the session's writes reach the file";
+    } else {
+      EXPECT_FALSE(store->persistent());
+      EXPECT_TRUE(capture_.Contains("database is locked")) << "the reason is logged";
+      EXPECT_TRUE(capture_.Contains("kept in memory only"));
+      store.reset();
+      EXPECT_EQ(Open()->GetInt("gold"), 5) << "the file is left as it was";
+    }
+  }
 }
 
 TEST_F(PrefStorePersistenceTest, WritesThatCannotBeSavedAtCloseAreReported) {
