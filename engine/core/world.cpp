@@ -4,6 +4,8 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "engine/core/prefetch.hpp"
+
 namespace engine {
 
 namespace {
@@ -17,7 +19,10 @@ std::vector<World*>& LiveWorlds() {
 template <class F>
 void ForEachBehaviour(const std::vector<Component*>& list, F&& hook) {
   const size_t n = list.size();
-  for (size_t i = 0; i < n && i < list.size(); ++i) hook(*list[i]);
+  for (size_t i = 0; i < n && i < list.size(); ++i) {
+    if (i + kPrefetchAhead < list.size()) PrefetchLines(list[i + kPrefetchAhead], 2);
+    hook(*list[i]);
+  }
 }
 }  // namespace
 
@@ -81,8 +86,7 @@ GameObject* World::Place(GameObject* raw, Transform* parent) {
 
 void World::Register(Component& c) {
   if (!c.hooked_) return;
-  behaviours_.push_back(&c);
-  unstarted_.push_back(&c);
+  for (auto* list : {&behaviours_, &unstarted_, &fixedUpdaters_, &updaters_, &lateUpdaters_}) list->push_back(&c);
 }
 
 void World::RefreshActive(GameObject& o) {
@@ -251,8 +255,8 @@ void World::FreeFinished() {
   // more: that is freed in the next round, never while this one is taking the lists apart.
   ++dispatchDepth_;
   while (!finishedOwners_.empty() || !finishedObjects_.empty()) {
-    std::erase_if(behaviours_, [](Component* c) { return !c->alive(); });
-    std::erase_if(unstarted_, [](Component* c) { return !c->alive(); });
+    for (auto* list : {&behaviours_, &unstarted_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
+      std::erase_if(*list, [](Component* c) { return !c->alive(); });
     // A component destroyed on its own and then finished with its object is no longer pending.
     std::erase_if(pendingComponents_, [](Component* c) { return c->finished_; });
 
@@ -361,6 +365,18 @@ void World::RunStarts() {
   }
 }
 
+template <void (Component::*Hook)()>
+void World::RunFrameHook(std::vector<Component*>& list, std::uint8_t idleBit) {
+  bool sawIdle = false;
+  ForEachBehaviour(list, [&](Component& c) {
+    if (!c.started_ || !c.isActiveAndEnabled()) return;
+    (c.*Hook)();
+    sawIdle |= (c.idleHooks_ & idleBit) != 0;
+  });
+  // A type that left the hook to the base never does more with it: it leaves the list for good.
+  if (sawIdle) std::erase_if(list, [idleBit](Component* c) { return (c->idleHooks_ & idleBit) != 0; });
+}
+
 void World::RunFixedSteps() {
   fixedAccumulator_ += std::min<double>(time_.deltaTime, time_.maximumDeltaTime);
   const float frameDelta = time_.deltaTime;
@@ -370,9 +386,7 @@ void World::RunFixedSteps() {
     time_.fixedTime = static_cast<float>(fixedTimeD_);
     time_.inFixedStep = true;
     time_.deltaTime = time_.fixedDeltaTime;
-    ForEachBehaviour(behaviours_, [](Component& c) {
-      if (c.started_ && c.isActiveAndEnabled()) c.FixedUpdate();
-    });
+    RunFrameHook<&Component::FixedUpdate>(fixedUpdaters_, Component::kIdleFixedUpdate);
     Tick(FramePhase::AfterFixedStep);
     time_.inFixedStep = false;
     time_.deltaTime = frameDelta;
@@ -394,15 +408,11 @@ void World::Frame(double realDelta) {
   RunStarts();
   RunFixedSteps();
   Tick(FramePhase::Input);
-  ForEachBehaviour(behaviours_, [](Component& c) {
-    if (c.started_ && c.isActiveAndEnabled()) c.Update();
-  });
+  RunFrameHook<&Component::Update>(updaters_, Component::kIdleUpdate);
   Tick(FramePhase::Routines);
   Tick(FramePhase::Tweens);
   Tick(FramePhase::Animation);
-  ForEachBehaviour(behaviours_, [](Component& c) {
-    if (c.started_ && c.isActiveAndEnabled()) c.LateUpdate();
-  });
+  RunFrameHook<&Component::LateUpdate>(lateUpdaters_, Component::kIdleLateUpdate);
   Tick(FramePhase::AfterLateUpdate);
 
   if (!delayedDestroys_.empty()) {
