@@ -56,6 +56,24 @@ void BM_FrameOf10000ObjectsWith1000TweensAndRoutines(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOf10000ObjectsWith1000TweensAndRoutines)->Unit(benchmark::kMicrosecond);
 
+// The same world losing ten objects and gaining ten each frame: the sweep of the destroyed
+// ones against the 10,000 that stay.
+void BM_FrameOf10000ObjectsReplacing10(benchmark::State& state) {
+  engine::World world;
+  Populate(world, true);
+  std::vector<engine::GameObject*> churn;
+  for (int i = 0; i < 10; ++i) churn.push_back(world.CreateGameObject("churn"));
+  for (auto _ : state) {
+    for (engine::GameObject*& o : churn) {
+      world.Destroy(o);
+      o = world.CreateGameObject("churn");
+      o->AddComponent<Spinner>();
+    }
+    world.Frame();
+  }
+}
+BENCHMARK(BM_FrameOf10000ObjectsReplacing10)->Unit(benchmark::kMicrosecond);
+
 // The floor: reading one flag of each behaviour, nothing else.
 void BM_FloorTouchEachBehaviour(benchmark::State& state) {
   std::vector<std::unique_ptr<engine::Component>> list;
