@@ -1,13 +1,17 @@
 // One headless frame of a populated world: 10,000 objects with a behaviour each, 1,000 running
-// tweens and 1,000 routines, measured against the bare cost of touching the same behaviours.
+// tweens and 1,000 routines, measured against the bare cost of touching the same behaviours and
+// printed beside its target (half of what a comparable engine takes for the same frame).
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_floor.hpp"
 #include "engine/core/world.hpp"
 #include "engine/routine/routine.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/tween/tween_manager.hpp"
 
 namespace {
+
+constexpr double kFrameTargetUs = 165;
 
 struct Spinner : engine::Component {
   float angle = 0;
@@ -47,9 +51,28 @@ void BM_FrameOf10000ObjectsWith1000TweensAndRoutines(benchmark::State& state) {
   engine::World world;
   Populate(world, true);
   for (auto _ : state) world.Frame();
+  bench::ReportTarget(state, kFrameTargetUs);
   state.counters["tweens"] = static_cast<double>(world.Get<engine::TweenManager>().activeCount());
 }
 BENCHMARK(BM_FrameOf10000ObjectsWith1000TweensAndRoutines)->Unit(benchmark::kMicrosecond);
+
+// The same world losing ten objects and gaining ten each frame: the sweep of the destroyed
+// ones against the 10,000 that stay.
+void BM_FrameOf10000ObjectsReplacing10(benchmark::State& state) {
+  engine::World world;
+  Populate(world, true);
+  std::vector<engine::GameObject*> churn;
+  for (int i = 0; i < 10; ++i) churn.push_back(world.CreateGameObject("churn"));
+  for (auto _ : state) {
+    for (engine::GameObject*& o : churn) {
+      world.Destroy(o);
+      o = world.CreateGameObject("churn");
+      o->AddComponent<Spinner>();
+    }
+    world.Frame();
+  }
+}
+BENCHMARK(BM_FrameOf10000ObjectsReplacing10)->Unit(benchmark::kMicrosecond);
 
 // The floor: reading one flag of each behaviour, nothing else.
 void BM_FloorTouchEachBehaviour(benchmark::State& state) {

@@ -14,8 +14,6 @@ Component::~Component() {
 
 Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
 
-World& Component::world() const { return owner_->world(); }
-
 const std::string& Component::name() const { return owner_->name(); }
 
 void Component::SetEnabled(bool enabled) {

@@ -13,7 +13,8 @@
 //   OnDestroy        at the end of the frame in which it (or its object) was destroyed,
 //                    only for a component that had woken
 //   OnApplicationPause(bool), OnApplicationFocus(bool)
-// Subclasses override what they need and never call the base hooks.
+// Subclasses override what they need and never call the base hooks: the base FixedUpdate,
+// Update and LateUpdate note that the subclass left them out, and the world stops calling them.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -39,13 +40,15 @@ class Component : public Object {
 
   GameObject* gameObject() const { return owner_; }
   Transform* transform() const;
-  World& world() const;
+  World& world() const { return *world_; }
   const std::string& name() const;
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   // Read each frame for every behaviour: answered from the component itself, no trip to its object.
   bool isActiveAndEnabled() const { return alive() && enabled_ && ownerActive_; }
+  // The object's activeInHierarchy, read the same way.
+  bool objectActive() const { return ownerActive_; }
 
   template <class T>
   T* GetComponent() const;
@@ -75,9 +78,9 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  virtual void FixedUpdate() { idleHooks_ |= kIdleFixedUpdate; }
+  virtual void Update() { idleHooks_ |= kIdleUpdate; }
+  virtual void LateUpdate() { idleHooks_ |= kIdleLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -88,7 +91,11 @@ class Component : public Object {
   friend class World;
   void DeliverMessage(std::string_view name, const MessageArg& arg);
 
+  // The per-frame hooks this component's type leaves to the base (learned on their first call).
+  enum IdleHook : std::uint8_t { kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4 };
+
   GameObject* owner_ = nullptr;
+  World* world_ = nullptr;  // the owner's, kept here so a hook reaching its world stays in this object
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -96,6 +103,7 @@ class Component : public Object {
   bool hooked_ = true;         // takes part in the world's frame hooks (false for transforms)
   bool ownerActive_ = false;   // the owner's activeInHierarchy, kept by the world as it changes
   bool finished_ = false;      // its OnDisable/OnDestroy have run
+  std::uint8_t idleHooks_ = 0;
   std::uint32_t activationEpoch_ = 0;
   std::vector<std::pair<std::string, MessageHandler>> messageHandlers_;
 };

@@ -7,6 +7,7 @@ namespace engine {
 GameObject::GameObject(World& world, std::string name, std::unique_ptr<Transform> transform)
     : world_(&world), name_(std::move(name)), transform_(transform.get()) {
   transform_->owner_ = this;
+  transform_->world_ = &world;
   transform_->hooked_ = false;
   components_.push_back(std::move(transform));
 }
@@ -33,6 +34,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
   World::Dispatch dispatch(*world_);
   Component& c = *component;
   c.owner_ = this;
+  c.world_ = world_;
   c.ownerActive_ = activeInHierarchy_;
   components_.push_back(std::move(component));
   if (!alive()) {  // a dead object takes no new behaviour

@@ -1,8 +1,11 @@
 #include "engine/core/world.hpp"
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
-#include <unordered_set>
+#include <cstdint>
+
+#include "engine/core/prefetch.hpp"
 
 namespace engine {
 
@@ -17,8 +20,32 @@ std::vector<World*>& LiveWorlds() {
 template <class F>
 void ForEachBehaviour(const std::vector<Component*>& list, F&& hook) {
   const size_t n = list.size();
-  for (size_t i = 0; i < n && i < list.size(); ++i) hook(*list[i]);
+  for (size_t i = 0; i < n && i < list.size(); ++i) {
+    if (i + kPrefetchAhead < list.size()) PrefetchLines(list[i + kPrefetchAhead], 2);
+    hook(*list[i]);
+  }
 }
+// A few addresses to test many others against: sorted, behind a bit per hash of the address,
+// so the many that are not in it cost one load and a well-predicted branch each.
+class AddressSet {
+ public:
+  void Add(const void* address) { sorted_.push_back(address); }
+  void Seal() {
+    std::sort(sorted_.begin(), sorted_.end());
+    sorted_.erase(std::unique(sorted_.begin(), sorted_.end()), sorted_.end());
+    for (const void* a : sorted_) filter_.set(Bit(a));
+  }
+  bool Contains(const void* address) const {
+    return filter_.test(Bit(address)) && std::binary_search(sorted_.begin(), sorted_.end(), address);
+  }
+  const std::vector<const void*>& sorted() const { return sorted_; }
+
+ private:
+  static constexpr std::size_t kBits = 4096;
+  static std::size_t Bit(const void* a) { return (reinterpret_cast<std::uintptr_t>(a) >> 4) % kBits; }
+  std::vector<const void*> sorted_;
+  std::bitset<kBits> filter_;
+};
 }  // namespace
 
 World::World() : World(Services::ForTests(), std::make_unique<ManualClock>()) {}
@@ -81,8 +108,7 @@ GameObject* World::Place(GameObject* raw, Transform* parent) {
 
 void World::Register(Component& c) {
   if (!c.hooked_) return;
-  behaviours_.push_back(&c);
-  unstarted_.push_back(&c);
+  for (auto* list : {&behaviours_, &unstarted_, &fixedUpdaters_, &updaters_, &lateUpdaters_}) list->push_back(&c);
 }
 
 void World::RefreshActive(GameObject& o) {
@@ -251,8 +277,6 @@ void World::FreeFinished() {
   // more: that is freed in the next round, never while this one is taking the lists apart.
   ++dispatchDepth_;
   while (!finishedOwners_.empty() || !finishedObjects_.empty()) {
-    std::erase_if(behaviours_, [](Component* c) { return !c->alive(); });
-    std::erase_if(unstarted_, [](Component* c) { return !c->alive(); });
     // A component destroyed on its own and then finished with its object is no longer pending.
     std::erase_if(pendingComponents_, [](Component* c) { return c->finished_; });
 
@@ -267,17 +291,29 @@ void World::FreeFinished() {
       std::erase(owner->components_, nullptr);
     }
 
-    std::unordered_set<GameObject*> gone;
+    // The finished objects with their subtrees, and every component about to be freed: the
+    // world's lists drop exactly those, comparing addresses, without a trip to each live object
+    // or component they pass.
+    AddressSet gone;
     auto collect = [&](auto&& self, GameObject* o) -> void {
-      gone.insert(o);
+      gone.Add(o);
       for (Transform* child : o->transform_->children_) self(self, child->gameObject());
     };
     std::vector<GameObject*> finished = std::move(finishedObjects_);
     finishedObjects_.clear();
     for (GameObject* o : finished) collect(collect, o);
+    gone.Seal();
+    AddressSet doomed;
+    for (const auto& c : deadComponents) doomed.Add(c.get());
+    for (const void* o : gone.sorted())
+      for (const auto& c : static_cast<const GameObject*>(o)->components_) doomed.Add(c.get());
+    doomed.Seal();
+    for (auto* list : {&behaviours_, &unstarted_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
+      std::erase_if(*list, [&](const Component* c) { return doomed.Contains(c); });
+
     std::vector<std::unique_ptr<GameObject>> deadObjects;
     for (auto& o : objects_)
-      if (gone.count(o.get()) > 0) deadObjects.push_back(std::move(o));
+      if (gone.Contains(o.get())) deadObjects.push_back(std::move(o));
     std::erase(objects_, nullptr);
     // The lists are whole again before any destructor runs.
     deadComponents.clear();
@@ -361,6 +397,18 @@ void World::RunStarts() {
   }
 }
 
+template <void (Component::*Hook)()>
+void World::RunFrameHook(std::vector<Component*>& list, std::uint8_t idleBit) {
+  bool sawIdle = false;
+  ForEachBehaviour(list, [&](Component& c) {
+    if (!c.started_ || !c.isActiveAndEnabled()) return;
+    (c.*Hook)();
+    sawIdle |= (c.idleHooks_ & idleBit) != 0;
+  });
+  // A type that left the hook to the base never does more with it: it leaves the list for good.
+  if (sawIdle) std::erase_if(list, [idleBit](Component* c) { return (c->idleHooks_ & idleBit) != 0; });
+}
+
 void World::RunFixedSteps() {
   fixedAccumulator_ += std::min<double>(time_.deltaTime, time_.maximumDeltaTime);
   const float frameDelta = time_.deltaTime;
@@ -370,9 +418,7 @@ void World::RunFixedSteps() {
     time_.fixedTime = static_cast<float>(fixedTimeD_);
     time_.inFixedStep = true;
     time_.deltaTime = time_.fixedDeltaTime;
-    ForEachBehaviour(behaviours_, [](Component& c) {
-      if (c.started_ && c.isActiveAndEnabled()) c.FixedUpdate();
-    });
+    RunFrameHook<&Component::FixedUpdate>(fixedUpdaters_, Component::kIdleFixedUpdate);
     Tick(FramePhase::AfterFixedStep);
     time_.inFixedStep = false;
     time_.deltaTime = frameDelta;
@@ -394,15 +440,11 @@ void World::Frame(double realDelta) {
   RunStarts();
   RunFixedSteps();
   Tick(FramePhase::Input);
-  ForEachBehaviour(behaviours_, [](Component& c) {
-    if (c.started_ && c.isActiveAndEnabled()) c.Update();
-  });
+  RunFrameHook<&Component::Update>(updaters_, Component::kIdleUpdate);
   Tick(FramePhase::Routines);
   Tick(FramePhase::Tweens);
   Tick(FramePhase::Animation);
-  ForEachBehaviour(behaviours_, [](Component& c) {
-    if (c.started_ && c.isActiveAndEnabled()) c.LateUpdate();
-  });
+  RunFrameHook<&Component::LateUpdate>(lateUpdaters_, Component::kIdleLateUpdate);
   Tick(FramePhase::AfterLateUpdate);
 
   if (!delayedDestroys_.empty()) {

@@ -2,6 +2,7 @@
 // One world: the scene objects, the frame loop and the clock, the engine's subsystems and the
 // per-world state of the game. A test can make one, run it and throw it away; two worlds can
 // live one after the other in a process.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -175,6 +176,8 @@ class World {
   void Tick(FramePhase phase);
   void RunStarts();
   void RunFixedSteps();
+  template <void (Component::*Hook)()>
+  static void RunFrameHook(std::vector<Component*>& list, std::uint8_t idleBit);
 
   Services services_;
   std::unique_ptr<FrameClock> clock_;
@@ -186,6 +189,8 @@ class World {
   std::vector<Transform*> roots_;
   std::vector<Component*> behaviours_;  // hooked components in creation order
   std::vector<Component*> unstarted_;   // hooked components whose Start has not run
+  // Those of behaviours_ whose type may override FixedUpdate, Update, LateUpdate (creation order).
+  std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
   std::vector<GameObject*> pendingObjects_;
   std::vector<Component*> pendingComponents_;
   std::vector<GameObject*> finishedObjects_;

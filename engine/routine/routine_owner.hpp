@@ -18,8 +18,7 @@ struct RoutineOwner {
   static RoutineOwner Of(Component& c) { return {&c, c.lifeline(), c.activationEpoch()}; }
 
   bool live() const {
-    return line && line->alive && component->gameObject()->activeInHierarchy() &&
-           component->activationEpoch() == epoch;
+    return line && line->alive && component->objectActive() && component->activationEpoch() == epoch;
   }
   bool is(const Component& c) const { return component == &c; }
   void Release() { line.reset(); }

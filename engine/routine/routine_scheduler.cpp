@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/prefetch.hpp"
 #include "engine/core/world.hpp"
 
 namespace engine {
@@ -238,6 +239,12 @@ void RoutineScheduler::RunRoutines() {
   // Routines started meanwhile wait for a later frame; order_ may grow, so index it afresh.
   const std::size_t count = order_.size();
   for (std::size_t i = 0; i < count; ++i) {
+    if (i + kPrefetchAhead < count) {
+      const RoutineTask& ahead = *order_[i + kPrefetchAhead];
+      PrefetchLines(ahead.owner.line.get(), 1);
+      PrefetchLines(ahead.owner.component, 2);
+      PrefetchLines(ahead.leaf.address(), 1);
+    }
     RoutineTask& t = *order_[i];
     if (t.ended || t.running) continue;
     if (!t.owner.live()) {

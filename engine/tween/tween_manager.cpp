@@ -1,5 +1,6 @@
 #include "engine/tween/tween_manager.hpp"
 
+#include "engine/core/prefetch.hpp"
 #include "engine/core/world.hpp"
 #include "engine/tween/sequence.hpp"
 
@@ -188,6 +189,7 @@ void TweenManager::Step(float scaledDelta, float unscaledDelta) {
   // Tweens made meanwhile go to incoming_, so this list keeps its size while it runs.
   const std::size_t n = running_.size();
   for (std::size_t i = 0; i < n; ++i) {
+    if (i + kPrefetchAhead < n) PrefetchLines(running_[i + kPrefetchAhead].get(), 5);
     Tween* t = running_[i].get();
     if (!Live(t) || t->paused()) continue;
     t->Advance(t->unscaled() ? unscaledDelta : scaledDelta);
