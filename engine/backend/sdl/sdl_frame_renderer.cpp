@@ -10,11 +10,12 @@
 
 namespace engine {
 
-SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer, Log& log, FontSettings fonts)
+SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer, Log& log, FontSettings fonts, SDL_Surface* target)
     : renderer_(renderer),
       log_(log),
       text_(std::make_unique<TextPainter>(renderer, std::move(fonts), log)),
-      textures_(std::make_unique<TextureCache>(renderer, log)) {}
+      textures_(std::make_unique<TextureCache>(renderer, log)),
+      painter_(std::make_unique<SdlPainter>(renderer, target)) {}
 
 SdlFrameRenderer::~SdlFrameRenderer() = default;
 
@@ -44,8 +45,8 @@ bool SdlFrameRenderer::Collect(World& world, bool withInterface) {
 
 void SdlFrameRenderer::Paint(World& world) {
   const Screen& screen = world.Get<Screen>();
-  SdlPainter painter(renderer_, screen.width(), screen.height());
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  SdlPainter& painter = *painter_;
+  painter.Begin(screen.width(), screen.height());
   painter.Clear(worldList_.background);
   PaintBackdrop(painter, screen);
   PaintWorld(painter);
@@ -59,11 +60,11 @@ void SdlFrameRenderer::Paint(World& world) {
 void SdlFrameRenderer::PaintBackdrop(SdlPainter& painter, const Screen& screen) {
   const std::vector<BackdropStop>& stops = worldList_.backdrop;
   if (stops.empty()) return;
-  const float w = static_cast<float>(screen.width()), h = static_cast<float>(screen.height());
+  const float h = static_cast<float>(screen.height());
   // Bands from the top down, in y-up screen pixels: the first colour above the first stop,
   // each pair of stops blended, the last colour below the last stop.
   auto band = [&](float fromAt, float toAt, Color from, Color to) {
-    if (toAt > fromAt) painter.DrawSegment({w * 0.5f, h * (1 - fromAt)}, {w * 0.5f, h * (1 - toAt)}, w, w, from, to);
+    if (toAt > fromAt) painter.DrawVerticalGradient(h * (1 - fromAt), h * (1 - toAt), from, to);
   };
   band(0, stops.front().at, stops.front().color, stops.front().color);
   for (std::size_t i = 0; i + 1 < stops.size(); ++i) band(stops[i].at, stops[i + 1].at, stops[i].color, stops[i + 1].color);
