@@ -12,9 +12,9 @@ constexpr std::uint32_t kRedBlue = 0x00ff00ffu;
 // Blends of one colour at one alpha. Red and blue go together in the two 16-bit halves of a
 // word: a channel's s a + d (255 - a) + 128 stays below 65536, and (t + (t >> 8)) >> 8 is
 // t / 255 rounded, for both halves at once.
-class Blend {
+class ColourBlend {
  public:
-  Blend(SDL_Color c)
+  ColourBlend(SDL_Color c)
       : keep_(255u - c.a),
         redBlue_(((static_cast<std::uint32_t>(c.r) * c.a) << 16 | static_cast<std::uint32_t>(c.b) * c.a) + 0x00800080u),
         green_(static_cast<std::uint32_t>(c.g) * c.a + 128u) {}
@@ -31,6 +31,24 @@ class Blend {
   std::uint32_t keep_, redBlue_, green_;
 };
 
+// x y / 255, rounded, for bytes.
+std::uint32_t Times(std::uint32_t x, std::uint32_t y) {
+  const std::uint32_t t = x * y + 128u;
+  return (t + (t >> 8)) >> 8;
+}
+
+// One channel of `src` at alpha `a` over `dst`, rounded as the boxes' blend rounds.
+std::uint32_t Mix(std::uint32_t src, std::uint32_t dst, std::uint32_t a) {
+  const std::uint32_t t = src * a + dst * (255u - a) + 128u;
+  return (t + (t >> 8)) >> 8;
+}
+
+// The part of the rectangle inside the surface and the clip; false when none is.
+bool Visible(const SDL_Surface* surface, const SDL_Rect* clip, SDL_Rect& rect) {
+  const SDL_Rect whole{0, 0, surface->w, surface->h};
+  return SDL_IntersectRect(&rect, &whole, &rect) && (!clip || SDL_IntersectRect(&rect, clip, &rect));
+}
+
 }  // namespace
 
 std::optional<PixelTarget> PixelTarget::Of(SDL_Surface* surface) {
@@ -40,12 +58,39 @@ std::optional<PixelTarget> PixelTarget::Of(SDL_Surface* surface) {
   return PixelTarget(surface);
 }
 
+void PixelTarget::Blend(const SDL_Surface* image, int x, int y, SDL_Color modulate, const SDL_Rect* clip) const {
+  if (!image || !image->pixels || !image->format || image->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+      modulate.a == 0)
+    return;
+  SDL_Rect area{x, y, image->w, image->h};
+  if (!Visible(surface_, clip, area)) return;
+  const bool plain = modulate.r == 255 && modulate.g == 255 && modulate.b == 255;
+  for (int row = area.y; row < area.y + area.h; ++row) {
+    const auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(image->pixels) +
+                                                              static_cast<std::ptrdiff_t>(row - y) * image->pitch) +
+                       (area.x - x);
+    auto* to = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface_->pixels) +
+                                                static_cast<std::ptrdiff_t>(row) * surface_->pitch) +
+               area.x;
+    for (int i = 0; i < area.w; ++i) {
+      const std::uint32_t s = from[i];
+      const std::uint32_t a = modulate.a == 255 ? s >> 24 : Times(s >> 24, modulate.a);
+      if (a == 0) continue;
+      std::uint32_t r = (s >> 16) & 0xffu, g = (s >> 8) & 0xffu, b = s & 0xffu;
+      if (!plain) r = Times(r, modulate.r), g = Times(g, modulate.g), b = Times(b, modulate.b);
+      const std::uint32_t d = to[i];
+      to[i] = (d & 0xff000000u) | Mix(r, (d >> 16) & 0xffu, a) << 16 | Mix(g, (d >> 8) & 0xffu, a) << 8 |
+              Mix(b, d & 0xffu, a);
+    }
+  }
+}
+
 void PixelTarget::Fill(std::span<const PixelBox> boxes, SDL_Color color, const SDL_Rect* clip) const {
   if (color.a == 0) return;
   SDL_Rect area{0, 0, surface_->w, surface_->h};
   if (clip && !SDL_IntersectRect(&area, clip, &area)) return;
   const std::uint32_t opaque = SDL_MapRGB(surface_->format, color.r, color.g, color.b);
-  const Blend blend(color);
+  const ColourBlend blend(color);
   auto* base = static_cast<std::uint8_t*>(surface_->pixels);
   for (const PixelBox& b : boxes) {
     const int x0 = std::max(b.x, area.x), x1 = std::min(b.x + b.width, area.x + area.w);

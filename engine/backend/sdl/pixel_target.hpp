@@ -7,7 +7,7 @@
 //
 // Only 32-bit xRGB surfaces (SDL_PIXELFORMAT_RGB888) that need no locking qualify. A colour
 // blends as `alpha` over what is there: each channel becomes (src a + dst (255 - a)) / 255,
-// rounded; an opaque colour is stored as it is.
+// rounded; an opaque colour is stored as it is. Images blend the same way, pixel by pixel.
 #include <optional>
 #include <span>
 
@@ -24,6 +24,10 @@ class PixelTarget {
 
   // The boxes in `color`, inside `clip` (SDL pixels) when given and inside the surface.
   void Fill(std::span<const PixelBox> boxes, SDL_Color color, const SDL_Rect* clip) const;
+  // An ARGB8888 image pixel for pixel with its top-left corner at (x, y), each pixel's colour
+  // and alpha times `modulate`'s, blended over what is there; inside `clip` when given.
+  // Transparent pixels cost a test and nothing more.
+  void Blend(const SDL_Surface* image, int x, int y, SDL_Color modulate, const SDL_Rect* clip) const;
 
  private:
   explicit PixelTarget(SDL_Surface* surface) : surface_(surface) {}

@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/sdl_frame_renderer.hpp"
 
+#include <algorithm>
+
 #include "engine/backend/sdl/frame_digest.hpp"
 #include "engine/backend/sdl/sdl_painter.hpp"
 #include "engine/backend/sdl/text_painter.hpp"
@@ -10,12 +12,21 @@
 
 namespace engine {
 
+namespace {
+
+// The backdrop's bands run from the top of the screen to the bottom: opaque, they cover it.
+bool OpaqueBackdrop(const std::vector<BackdropStop>& stops) {
+  return !stops.empty() && std::all_of(stops.begin(), stops.end(), [](const BackdropStop& s) { return s.color.a >= 1; });
+}
+
+}  // namespace
+
 SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer, Log& log, FontSettings fonts, SDL_Surface* target)
     : renderer_(renderer),
       log_(log),
-      text_(std::make_unique<TextPainter>(renderer, std::move(fonts), log)),
-      textures_(std::make_unique<TextureCache>(renderer, log)),
-      painter_(std::make_unique<SdlPainter>(renderer, target)) {}
+      painter_(std::make_unique<SdlPainter>(renderer, target)),
+      text_(std::make_unique<TextPainter>(*painter_, std::move(fonts), log)),
+      textures_(std::make_unique<TextureCache>(renderer, log)) {}
 
 SdlFrameRenderer::~SdlFrameRenderer() = default;
 
@@ -47,7 +58,7 @@ void SdlFrameRenderer::Paint(World& world) {
   const Screen& screen = world.Get<Screen>();
   SdlPainter& painter = *painter_;
   painter.Begin(screen.width(), screen.height());
-  painter.Clear(worldList_.background);
+  if (!(painter.drawsIntoPixels() && OpaqueBackdrop(worldList_.backdrop))) painter.Clear(worldList_.background);
   PaintBackdrop(painter, screen);
   PaintWorld(painter);
   UiPaintContext context{painter, *text_, *textures_, world.services().resources.get(), &worldStyles(world)};

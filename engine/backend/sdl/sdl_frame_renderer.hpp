@@ -62,9 +62,9 @@ class SdlFrameRenderer {
 
   SDL_Renderer* renderer_;
   Log& log_;
+  std::unique_ptr<SdlPainter> painter_;  // before the text painter, which draws through it
   std::unique_ptr<TextPainter> text_;
   std::unique_ptr<TextureCache> textures_;
-  std::unique_ptr<SdlPainter> painter_;
   std::optional<WorldStyleTable> styles_;
   WorldDrawList worldList_;
   std::vector<UiDrawItem> uiList_;

@@ -256,4 +256,11 @@ void SdlPainter::DrawBoxYDown(float x, float y, float w, float h, Color color) {
   SDL_RenderDrawRectF(renderer_, &r);
 }
 
+void SdlPainter::BlendImageYDown(const SDL_Surface* image, float x, float y, SDL_Color modulate) {
+  if (!target_) return;
+  SDL_RenderFlush(renderer_);
+  // Whole pixels as SDL places a copy: the corner's coordinates cut to integers.
+  target_->Blend(image, static_cast<int>(x), static_cast<int>(y), modulate, clip_ ? &*clip_ : nullptr);
+}
+
 }  // namespace engine

@@ -39,6 +39,9 @@ class SdlPainter {
   float FlipY(float y) const { return static_cast<float>(height_) - y; }
   // True where shapes are filled by rows (the software renderer drawing pixel for pixel).
   bool fillsByRows() const { return fillsByRows_; }
+  // True when drawing straight into the pixels of a surface that is the whole picture: what
+  // covers every pixel opaquely needs no clear under it.
+  bool drawsIntoPixels() const { return target_.has_value(); }
 
   // Clip to `clip` (engine screen pixels) or stop clipping.
   void SetClip(const Rect* clip);
@@ -58,6 +61,9 @@ class SdlPainter {
   void DrawVerticalGradient(float top, float bottom, Color topColor, Color bottomColor);
   // An axis-aligned rectangle outline (for missing glyphs), given in SDL's y-down pixels.
   void DrawBoxYDown(float x, float y, float w, float h, Color color);
+  // An ARGB8888 image pixel for pixel, its top-left corner at (x, y) in SDL's y-down pixels,
+  // its colours and alpha times `modulate`'s; only where the painter draws into pixels.
+  void BlendImageYDown(const SDL_Surface* image, float x, float y, SDL_Color modulate);
 
  private:
   SDL_Vertex Vertex(Vec2 screenYUp, SDL_Color color, Vec2 uv = {}) const;
