@@ -6,12 +6,11 @@
 
 namespace engine {
 
-namespace {
-
-// The first whole pixel whose centre is at or past `at`, kept inside 0 .. limit.
-int FirstCentreFrom(double at, int limit) {
+int FirstPixelFrom(double at, int limit) {
   return static_cast<int>(std::clamp(std::ceil(at - 0.5), 0.0, static_cast<double>(limit)));
 }
+
+namespace {
 
 auto Key(Vec2 p) { return std::tuple{p.y, p.x}; }
 
@@ -59,7 +58,7 @@ const std::vector<PixelBox>& PixelRows::Join() {
     if (winding == 0) continue;
     // Rows whose centre is at or below the top and above the bottom; an edge shared by two
     // shapes is found at the same x by both, from the same ends.
-    const int first = FirstCentreFrom(e.top.y, height_), end = FirstCentreFrom(e.bottom.y, height_);
+    const int first = FirstPixelFrom(e.top.y, height_), end = FirstPixelFrom(e.bottom.y, height_);
     const double slope = (static_cast<double>(e.bottom.x) - e.top.x) / (static_cast<double>(e.bottom.y) - e.top.y);
     for (int y = first; y < end; ++y) crossings_.push_back({y, e.top.x + (y + 0.5 - e.top.y) * slope, winding});
   }
@@ -87,7 +86,7 @@ const std::vector<PixelBox>& PixelRows::Join() {
       const int before = winding;
       winding += byRow_[i].winding;
       if (before == 0 && winding != 0) from = byRow_[i].x;
-      if (before != 0 && winding == 0) Place(y, FirstCentreFrom(from, width_), FirstCentreFrom(byRow_[i].x, width_));
+      if (before != 0 && winding == 0) Place(y, FirstPixelFrom(from, width_), FirstPixelFrom(byRow_[i].x, width_));
     }
     open_.swap(reached_);
     reached_.clear();

@@ -17,6 +17,11 @@
 
 namespace engine {
 
+// The first whole pixel (column or row) whose centre is at or past `at`, kept inside
+// 0 .. limit: pixels from FirstPixelFrom(a) up to FirstPixelFrom(b) are those with their
+// centres in [a, b).
+int FirstPixelFrom(double at, int limit);
+
 // A rectangle of whole pixels: `height` rows from `y`.
 struct PixelBox {
   int x = 0, y = 0, width = 0, height = 0;

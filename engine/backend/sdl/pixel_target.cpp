@@ -88,7 +88,7 @@ void PixelTarget::Blend(const SDL_Surface* image, int x, int y, SDL_Color modula
 void PixelTarget::Fill(std::span<const PixelBox> boxes, SDL_Color color, const SDL_Rect* clip) const {
   if (color.a == 0) return;
   SDL_Rect area{0, 0, surface_->w, surface_->h};
-  if (clip && !SDL_IntersectRect(&area, clip, &area)) return;
+  if (!Visible(surface_, clip, area)) return;
   const std::uint32_t opaque = SDL_MapRGB(surface_->format, color.r, color.g, color.b);
   const ColourBlend blend(color);
   auto* base = static_cast<std::uint8_t*>(surface_->pixels);

@@ -232,8 +232,7 @@ void SdlPainter::DrawVerticalGradient(float top, float bottom, Color topColor, C
   // Each row in the colour at its centre; rows of the same colour filled as one box.
   const float from = FlipY(top), to = FlipY(bottom);
   if (!(to > from)) return;
-  const int first = static_cast<int>(std::clamp(std::ceil(from - 0.5f), 0.0f, static_cast<float>(height_)));
-  const int end = static_cast<int>(std::clamp(std::ceil(to - 0.5f), 0.0f, static_cast<float>(height_)));
+  const int first = FirstPixelFrom(from, height_), end = FirstPixelFrom(to, height_);
   PixelBox box{0, first, width_, 0};
   SDL_Color boxColor{};
   for (int y = first; y < end; ++y) {

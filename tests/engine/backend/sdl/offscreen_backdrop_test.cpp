@@ -52,5 +52,27 @@ TEST_F(OffscreenBackdrop, AnInvisibleBackdropLeavesTheCamerasBackground) {
   EXPECT_EQ(ColourDistance(At(100, Picture("backdrop_hidden")), {0, 0, 0}), 0);
 }
 
+TEST_F(OffscreenBackdrop, EveryPictureRepaintsEveryPixelWhetherTheBackdropIsOpaqueOrNot) {
+  // A white picture first, so whatever a later one fails to paint shows.
+  Camera* camera = world.Find("Main Camera")->GetComponent<Camera>();
+  camera->backgroundColor = Color::white();
+  backdrop->visible = false;
+  const Rect whole{0, 0, 100, 200};
+  EXPECT_EQ(CountUnlike(Picture("backdrop_before"), whole, {255, 255, 255}, 0), 0);
+  backdrop->visible = true;
+  camera->backgroundColor = {0, 0, 1, 1};
+  const struct {
+    float alpha;
+    Rgb everywhere;
+  } cases[] = {{1, {255, 0, 0}}, {0.5f, {128, 0, 127}}};  // over nothing, or over the blue background
+  for (const auto& c : cases) {
+    MaterialPropertyBlock block;
+    block.SetColor("_Top", {1, 0, 0, c.alpha});
+    block.SetColor("_Bot", {1, 0, 0, c.alpha});
+    backdrop->SetPropertyBlock(block);
+    EXPECT_EQ(CountUnlike(Picture("backdrop_repainted"), whole, c.everywhere, 3), 0) << "alpha " << c.alpha;
+  }
+}
+
 }  // namespace
 }  // namespace engine::testing
