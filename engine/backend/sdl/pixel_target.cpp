@@ -58,6 +58,24 @@ std::optional<PixelTarget> PixelTarget::Of(SDL_Surface* surface) {
   return PixelTarget(surface);
 }
 
+namespace {
+
+// One row of an image blended: no test per pixel (a transparent one mixes back to what is
+// there), so the loop vectorises. `Plain`: the modulation leaves the image's colours alone.
+template <bool Plain>
+void BlendRow(const std::uint32_t* from, std::uint32_t* to, int count, SDL_Color m) {
+  for (int i = 0; i < count; ++i) {
+    const std::uint32_t s = from[i], d = to[i];
+    const std::uint32_t a = Times(s >> 24, m.a);
+    std::uint32_t r = (s >> 16) & 0xffu, g = (s >> 8) & 0xffu, b = s & 0xffu;
+    if constexpr (!Plain) r = Times(r, m.r), g = Times(g, m.g), b = Times(b, m.b);
+    to[i] = (d & 0xff000000u) | Mix(r, (d >> 16) & 0xffu, a) << 16 | Mix(g, (d >> 8) & 0xffu, a) << 8 |
+            Mix(b, d & 0xffu, a);
+  }
+}
+
+}  // namespace
+
 void PixelTarget::Blend(const SDL_Surface* image, int x, int y, SDL_Color modulate, const SDL_Rect* clip) const {
   if (!image || !image->pixels || !image->format || image->format->format != SDL_PIXELFORMAT_ARGB8888 ||
       modulate.a == 0)
@@ -72,16 +90,10 @@ void PixelTarget::Blend(const SDL_Surface* image, int x, int y, SDL_Color modula
     auto* to = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface_->pixels) +
                                                 static_cast<std::ptrdiff_t>(row) * surface_->pitch) +
                area.x;
-    for (int i = 0; i < area.w; ++i) {
-      const std::uint32_t s = from[i];
-      const std::uint32_t a = modulate.a == 255 ? s >> 24 : Times(s >> 24, modulate.a);
-      if (a == 0) continue;
-      std::uint32_t r = (s >> 16) & 0xffu, g = (s >> 8) & 0xffu, b = s & 0xffu;
-      if (!plain) r = Times(r, modulate.r), g = Times(g, modulate.g), b = Times(b, modulate.b);
-      const std::uint32_t d = to[i];
-      to[i] = (d & 0xff000000u) | Mix(r, (d >> 16) & 0xffu, a) << 16 | Mix(g, (d >> 8) & 0xffu, a) << 8 |
-              Mix(b, d & 0xffu, a);
-    }
+    if (plain)
+      BlendRow<true>(from, to, area.w, modulate);
+    else
+      BlendRow<false>(from, to, area.w, modulate);
   }
 }
 

@@ -26,7 +26,6 @@ class PixelTarget {
   void Fill(std::span<const PixelBox> boxes, SDL_Color color, const SDL_Rect* clip) const;
   // An ARGB8888 image pixel for pixel with its top-left corner at (x, y), each pixel's colour
   // and alpha times `modulate`'s, blended over what is there; inside `clip` when given.
-  // Transparent pixels cost a test and nothing more.
   void Blend(const SDL_Surface* image, int x, int y, SDL_Color modulate, const SDL_Rect* clip) const;
 
  private:
