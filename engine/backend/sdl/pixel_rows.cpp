@@ -54,7 +54,8 @@ const std::vector<PixelBox>& PixelRows::Join() {
   for (std::size_t i = 0; i < edges_.size();) {
     const Edge& e = edges_[i];
     int winding = 0;
-    for (; i < edges_.size() && edges_[i].top == e.top && edges_[i].bottom == e.bottom; ++i) winding += edges_[i].winding;
+    for (; i < edges_.size() && edges_[i].top == e.top && edges_[i].bottom == e.bottom; ++i)
+      winding += edges_[i].winding;
     if (winding == 0) continue;
     // Rows whose centre is at or below the top and above the bottom; an edge shared by two
     // shapes is found at the same x by both, from the same ends.
@@ -71,7 +72,8 @@ const std::vector<PixelBox>& PixelRows::Join() {
   for (const Crossing& c : crossings_) ++rowStart_[static_cast<std::size_t>(c.y - top) + 1];
   for (std::size_t i = 1; i < rowStart_.size(); ++i) rowStart_[i] += rowStart_[i - 1];
   byRow_.resize(crossings_.size());
-  for (const Crossing& c : crossings_) byRow_[static_cast<std::size_t>(rowStart_[static_cast<std::size_t>(c.y - top)]++)] = c;
+  for (const Crossing& c : crossings_)
+    byRow_[static_cast<std::size_t>(rowStart_[static_cast<std::size_t>(c.y - top)]++)] = c;
 
   for (std::size_t begin = 0; begin < byRow_.size();) {
     const int y = byRow_[begin].y;

@@ -16,7 +16,8 @@ namespace {
 
 // The backdrop's bands run from the top of the screen to the bottom: opaque, they cover it.
 bool OpaqueBackdrop(const std::vector<BackdropStop>& stops) {
-  return !stops.empty() && std::all_of(stops.begin(), stops.end(), [](const BackdropStop& s) { return s.color.a >= 1; });
+  return !stops.empty() &&
+         std::all_of(stops.begin(), stops.end(), [](const BackdropStop& s) { return s.color.a >= 1; });
 }
 
 }  // namespace
@@ -78,7 +79,8 @@ void SdlFrameRenderer::PaintBackdrop(SdlPainter& painter, const Screen& screen) 
     if (toAt > fromAt) painter.DrawVerticalGradient(h * (1 - fromAt), h * (1 - toAt), from, to);
   };
   band(0, stops.front().at, stops.front().color, stops.front().color);
-  for (std::size_t i = 0; i + 1 < stops.size(); ++i) band(stops[i].at, stops[i + 1].at, stops[i].color, stops[i + 1].color);
+  for (std::size_t i = 0; i + 1 < stops.size(); ++i)
+    band(stops[i].at, stops[i + 1].at, stops[i].color, stops[i + 1].color);
   band(stops.back().at, 1, stops.back().color, stops.back().color);
 }
 

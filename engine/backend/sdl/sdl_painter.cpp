@@ -43,13 +43,15 @@ bool TexturedRectangle(const SDL_Vertex* v, SDL_FRect& screen, SDL_FRect& region
   if (!same(v[3], a) || !same(v[4], c)) return false;
   const bool upright = a.position.x == b.position.x && b.position.y == c.position.y && c.position.x == d.position.x &&
                        d.position.y == a.position.y && a.tex_coord.x == b.tex_coord.x &&
-                       b.tex_coord.y == c.tex_coord.y && c.tex_coord.x == d.tex_coord.x && d.tex_coord.y == a.tex_coord.y;
+                       b.tex_coord.y == c.tex_coord.y && c.tex_coord.x == d.tex_coord.x &&
+                       d.tex_coord.y == a.tex_coord.y;
   if (!upright) return false;
   const float dx = c.position.x - a.position.x, dy = c.position.y - a.position.y;
   const float du = c.tex_coord.x - a.tex_coord.x, dv = c.tex_coord.y - a.tex_coord.y;
   if (dx * du < 0 || dy * dv < 0) return false;  // mirrored
   screen = {std::min(a.position.x, c.position.x), std::min(a.position.y, c.position.y), std::fabs(dx), std::fabs(dy)};
-  region = {std::min(a.tex_coord.x, c.tex_coord.x), std::min(a.tex_coord.y, c.tex_coord.y), std::fabs(du), std::fabs(dv)};
+  region = {std::min(a.tex_coord.x, c.tex_coord.x), std::min(a.tex_coord.y, c.tex_coord.y), std::fabs(du),
+            std::fabs(dv)};
   return true;
 }
 
@@ -69,8 +71,8 @@ void SdlPainter::Begin(int width, int height) {
   SDL_RendererInfo info;
   float sx = 1, sy = 1;
   SDL_RenderGetScale(renderer_, &sx, &sy);
-  fillsByRows_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 && sx == 1 &&
-                 sy == 1;
+  fillsByRows_ =
+      SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 && sx == 1 && sy == 1;
 }
 
 void SdlPainter::SetClip(const Rect* clip) {
@@ -80,7 +82,8 @@ void SdlPainter::SetClip(const Rect* clip) {
     return;
   }
   int x0 = static_cast<int>(std::floor(clip->x)), x1 = static_cast<int>(std::ceil(clip->x + clip->width));
-  int top = static_cast<int>(std::floor(FlipY(clip->y + clip->height))), bottom = static_cast<int>(std::ceil(FlipY(clip->y)));
+  int top = static_cast<int>(std::floor(FlipY(clip->y + clip->height))),
+      bottom = static_cast<int>(std::ceil(FlipY(clip->y)));
   SDL_Rect r{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
   // An empty clip rectangle means "no clipping" to SDL: clip to a pixel off the target instead.
   if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1};
@@ -118,7 +121,8 @@ void SdlPainter::Submit(SDL_Texture* texture, SDL_Color color, bool uniform) {
 // A true rectangle keeps its order, to be filled as one.
 void SdlPainter::SubmitGeometry(SDL_Texture* texture) {
   if (!IsUntexturedScreenRectangle(vertices_, texture))
-    for (size_t i = 0; i + 2 < vertices_.size(); i += 3) std::rotate(&vertices_[i], &vertices_[i + 1], &vertices_[i + 3]);
+    for (size_t i = 0; i + 2 < vertices_.size(); i += 3)
+      std::rotate(&vertices_[i], &vertices_[i + 1], &vertices_[i + 3]);
   if (!vertices_.empty())
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
@@ -166,14 +170,16 @@ bool SdlPainter::CopyRectangles(SDL_Texture* texture, SDL_Color color) {
     const int x1 = static_cast<int>(std::lround((region.x + region.w) * static_cast<float>(tw)));
     const int y1 = static_cast<int>(std::lround((region.y + region.h) * static_cast<float>(th)));
     const SDL_Rect texels{x0, y0, x1 - x0, y1 - y0};
-    if (texels.w > 0 && texels.h > 0 && screen.w > 0 && screen.h > 0) SDL_RenderCopyF(renderer_, texture, &texels, &screen);
+    if (texels.w > 0 && texels.h > 0 && screen.w > 0 && screen.h > 0)
+      SDL_RenderCopyF(renderer_, texture, &texels, &screen);
   }
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
   return true;
 }
 
-void SdlPainter::DrawTriangles(const Triangles& triangles, const Vec2 (&corners)[4], Color color, SDL_Texture* texture) {
+void SdlPainter::DrawTriangles(const Triangles& triangles, const Vec2 (&corners)[4], Color color,
+                               SDL_Texture* texture) {
   if (triangles.empty() || color.a <= 0.0f) return;
   SDL_Color c = ToSdlColor(color);
   vertices_.clear();

@@ -39,7 +39,8 @@ TEST_F(OffscreenBackdrop, TheGradientRunsBetweenItsStopsAndHoldsItsEndsBeyond) {
   } cases[] = {{10, {255, 0, 0}}, {100, {128, 0, 127}}, {190, {0, 0, 255}}};
   for (const auto& c : cases) {
     const Rgb seen = At(c.y, image);
-    EXPECT_LE(ColourDistance(seen, c.colour), 8) << c.y << ": " << int(seen.r) << "," << int(seen.g) << "," << int(seen.b);
+    EXPECT_LE(ColourDistance(seen, c.colour), 8)
+        << c.y << ": " << int(seen.r) << "," << int(seen.g) << "," << int(seen.b);
   }
 
   block.SetColor("_Top", {0, 1, 0, 1});  // a fade shows on the next picture

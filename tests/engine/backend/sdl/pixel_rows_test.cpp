@@ -74,7 +74,8 @@ TEST(PixelRows, EveryPixelWhoseCentreIsInsideIsCoveredOnce) {
       {"a circle of slivers", Fan({31.37f, 23.61f}, 17.3f, 17.3f, 96)},
       {"a star, not convex", Fan({30.29f, 22.83f}, 20.1f, 7.7f, 10)},
       {"a fan turned either way", Fan({30.29f, 22.83f}, 15.1f, 15.1f, 12, true)},
-      {"a quad cut in two", {{{5.3f, 4.2f}, {40.7f, 9.1f}, {50.9f, 40.3f}}, {{5.3f, 4.2f}, {50.9f, 40.3f}, {8.1f, 35.7f}}}},
+      {"a quad cut in two",
+       {{{5.3f, 4.2f}, {40.7f, 9.1f}, {50.9f, 40.3f}}, {{5.3f, 4.2f}, {50.9f, 40.3f}, {8.1f, 35.7f}}}},
       {"a thin sliver", {{{2.2f, 3.3f}, {61.7f, 5.1f}, {2.4f, 4.1f}}}},
       {"partly off the target", {{{-20.3f, -10.1f}, {80.2f, 20.3f}, {10.1f, 70.2f}}}},
   };
@@ -113,9 +114,9 @@ TEST(PixelRows, ShapesWithNothingToCoverGiveNoBoxes) {
   const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
   const std::vector<std::vector<Triangle>> cases = {
       {},
-      {{{3, 3}, {20, 20}, {40, 40}}},                 // no area
-      {{{3.2f, 3.2f}, {3.4f, 3.9f}, {3.3f, 3.1f}}},   // inside one pixel, missing its centre
-      {{{-30, -30}, {-10, -30}, {-20, -5}}},          // off the target
+      {{{3, 3}, {20, 20}, {40, 40}}},                // no area
+      {{{3.2f, 3.2f}, {3.4f, 3.9f}, {3.3f, 3.1f}}},  // inside one pixel, missing its centre
+      {{{-30, -30}, {-10, -30}, {-20, -5}}},         // off the target
       {{{nan, 3}, {20, 20}, {40, 3}}},
       {{{inf, 3}, {20, 20}, {40, 3}}},
   };

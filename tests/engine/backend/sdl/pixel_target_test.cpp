@@ -1,6 +1,6 @@
-// Boxes filled straight into a surface's pixels: opaque colours stored as they are, others
-// blended with the rounding the formula gives, only inside the clip and the surface, and only
-// on the one kind of surface it knows.
+// Boxes and images filled straight into a surface's pixels: opaque colours stored as they
+// are, others blended with the rounding the formula gives, only inside the clip and the
+// surface, and only on the one kind of surface it knows.
 #include "engine/backend/sdl/pixel_target.hpp"
 
 #include <gtest/gtest.h>
@@ -42,11 +42,10 @@ TEST_F(PixelTargetTest, ColoursAreStoredOrBlendedRounded) {
     SDL_Color colour, under;
   };
   const std::vector<Case> cases = {
-      {{200, 100, 50, 255}, {1, 2, 3, 255}},     // opaque: stored
-      {{255, 255, 255, 128}, {0, 0, 0, 255}},    // half white over black
-      {{0, 0, 0, 1}, {255, 255, 255, 255}},      // all but invisible
-      {{10, 250, 129, 254}, {250, 10, 127, 255}},
-      {{37, 180, 90, 77}, {120, 60, 240, 255}},
+      {{200, 100, 50, 255}, {1, 2, 3, 255}},   // opaque: stored
+      {{255, 255, 255, 128}, {0, 0, 0, 255}},  // half white over black
+      {{0, 0, 0, 1}, {255, 255, 255, 255}},    // all but invisible
+      {{10, 250, 129, 254}, {250, 10, 127, 255}}, {{37, 180, 90, 77}, {120, 60, 240, 255}},
   };
   for (const Case& c : cases) {
     Paint(c.under.r, c.under.g, c.under.b);
@@ -81,6 +80,43 @@ TEST_F(PixelTargetTest, FillsStayInsideTheClipAndTheSurface) {
   target->Fill(boxes, {0, 255, 0, 255}, nullptr);
   EXPECT_EQ(At(0, 0).g, 255);
   EXPECT_EQ(At(15, 7).g, 255);
+}
+
+TEST_F(PixelTargetTest, ImagesBlendPixelByPixelTimesTheirModulation) {
+  // Three pixels in a row: transparent red, half-covering white (a text run's edge), opaque
+  // green; drawn at (4, 3) over grey, cut by a clip that leaves out the third.
+  SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 3, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+  auto* pixels = static_cast<std::uint32_t*>(image->pixels);
+  pixels[0] = 0x00ff0000u, pixels[1] = 0x80ffffffu, pixels[2] = 0xff00ff00u;
+  struct Case {
+    SDL_Color modulate;
+    const SDL_Rect* clip;
+  };
+  const SDL_Rect twoColumns{0, 0, 6, 8};
+  for (const Case& c : {Case{{255, 255, 255, 255}, nullptr}, Case{{200, 40, 90, 128}, &twoColumns}}) {
+    Paint(100, 100, 100);
+    std::optional<PixelTarget> target = PixelTarget::Of(surface_);
+    ASSERT_TRUE(target);
+    target->Blend(image, 4, 3, c.modulate, c.clip);
+    auto expect = [&](int x, std::uint32_t argb) {
+      const int a = static_cast<int>(std::lround((argb >> 24) * c.modulate.a / 255.0));
+      auto channel = [&](int shift, int m) {
+        return static_cast<int>(std::lround(((argb >> shift) & 0xff) * m / 255.0));
+      };
+      const SDL_Color seen = At(x, 3);
+      EXPECT_NEAR(seen.r, Blended(channel(16, c.modulate.r), 100, a), 1) << "column " << x;
+      EXPECT_NEAR(seen.g, Blended(channel(8, c.modulate.g), 100, a), 1) << "column " << x;
+      EXPECT_NEAR(seen.b, Blended(channel(0, c.modulate.b), 100, a), 1) << "column " << x;
+    };
+    expect(4, pixels[0]);
+    expect(5, pixels[1]);
+    if (c.clip)
+      EXPECT_EQ(At(6, 3).g, 100) << "clipped away";
+    else
+      expect(6, pixels[2]);
+    EXPECT_EQ(At(5, 2).r, 100) << "above the image";
+  }
+  SDL_FreeSurface(image);
 }
 
 TEST_F(PixelTargetTest, OnlyUnlockedXrgbSurfacesAreWritten) {

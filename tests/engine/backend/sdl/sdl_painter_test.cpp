@@ -54,19 +54,26 @@ TEST(SdlPainter, RowsFillTheSameStraightIntoThePixelsAsThroughSdl) {
     std::function<void(SdlPainter&)> draw;
   };
   const std::vector<Case> cases = {
-      {"an opaque diamond", [](SdlPainter& p) { p.DrawTriangles(ShapeTriangles(PlaceholderShape::Diamond, {80, 80}), kWhole, {0.9f, 0.2f, 0.1f, 1}); }},
+      {"an opaque diamond",
+       [](SdlPainter& p) {
+         p.DrawTriangles(ShapeTriangles(PlaceholderShape::Diamond, {80, 80}), kWhole, {0.9f, 0.2f, 0.1f, 1});
+       }},
       {"a translucent round rectangle",
-       [](SdlPainter& p) { p.DrawTriangles(ShapeTriangles(PlaceholderShape::RoundRect, {80, 80}), kWhole, {0.2f, 0.6f, 1, 0.45f}); }},
+       [](SdlPainter& p) {
+         p.DrawTriangles(ShapeTriangles(PlaceholderShape::RoundRect, {80, 80}), kWhole, {0.2f, 0.6f, 1, 0.45f});
+       }},
       {"a star over a circle",
        [](SdlPainter& p) {
          p.FillCircle({48, 48}, 30, {1, 1, 0, 0.7f});
          p.DrawTriangles(ShapeTriangles(PlaceholderShape::Star, {80, 80}), kWhole, {0, 0.3f, 0.3f, 0.5f});
        }},
-      {"a gradient and a band", [](SdlPainter& p) {
+      {"a gradient and a band",
+       [](SdlPainter& p) {
          p.DrawVerticalGradient(90, 10, {1, 0, 0, 1}, {0, 0, 1, 1});
          p.DrawSegment({10, 20}, {80, 70}, 9, 9, {1, 1, 1, 0.6f}, {1, 1, 1, 0.6f});
        }},
-      {"a clipped circle", [](SdlPainter& p) {
+      {"a clipped circle",
+       [](SdlPainter& p) {
          const Rect clip{20, 30, 40, 25};
          p.SetClip(&clip);
          p.FillCircle({48, 48}, 35, {0.3f, 0.9f, 0.3f, 0.8f});
@@ -108,7 +115,8 @@ TEST(SdlPainter, TexturedRectanglesComeOutUprightAndCutToTheirRegion) {
   // 8 x 8 texels in quarters, from the top: red, green / blue, white.
   std::uint32_t texels[64];
   for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x) texels[y * 8 + x] = y < 4 ? (x < 4 ? 0xffff0000u : 0xff00ff00u) : (x < 4 ? 0xff0000ffu : 0xffffffffu);
+    for (int x = 0; x < 8; ++x)
+      texels[y * 8 + x] = y < 4 ? (x < 4 ? 0xffff0000u : 0xff00ff00u) : (x < 4 ? 0xff0000ffu : 0xffffffffu);
   SDL_Texture* texture = SDL_CreateTexture(canvas.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 8, 8);
   ASSERT_NE(texture, nullptr);
   SDL_UpdateTexture(texture, nullptr, texels, 32);
