@@ -79,8 +79,9 @@ const std::vector<PixelBox>& PixelRows::Join() {
     const int y = byRow_[begin].y;
     std::size_t end = begin;
     while (end < byRow_.size() && byRow_[end].y == y) ++end;
-    std::sort(byRow_.begin() + static_cast<std::ptrdiff_t>(begin), byRow_.begin() + static_cast<std::ptrdiff_t>(end),
-              [](const Crossing& l, const Crossing& r) { return l.x < r.x; });
+    // A row has a few crossings, most often two: sorted by insertion.
+    for (std::size_t i = begin + 1; i < end; ++i)
+      for (std::size_t k = i; k > begin && byRow_[k].x < byRow_[k - 1].x; --k) std::swap(byRow_[k], byRow_[k - 1]);
     // Inside where the windings so far do not add up to nothing.
     int winding = 0;
     double from = 0;
