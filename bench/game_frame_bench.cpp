@@ -4,9 +4,14 @@
 // their floor: the offscreen renderer clearing the same surface.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 #include "bench/bench_floor.hpp"
 #include "bench/game_scenes.hpp"
 #include "engine/backend/sdl/offscreen.hpp"
+#include "engine/backend/sdl/sdl_frame_renderer.hpp"
 #include "engine/core/world.hpp"
 
 namespace {
@@ -35,8 +40,10 @@ double OffscreenFloorSeconds() {
   return bench::MeanSeconds([&] { benchmark::DoNotOptimize(renderer.Render(empty.world())); });
 }
 
+// With GRIDBLADE_PICTURES_DIR set, the last frame measured is also written there as <name>.png,
+// to see what the figure is for.
 template <class Scene>
-void OffscreenFrames(benchmark::State& state, Scene& scene) {
+void OffscreenFrames(benchmark::State& state, Scene& scene, const char* name) {
   engine::OffscreenRenderer renderer(scene.driver.world().log());
   renderer.Render(scene.driver.world());  // fonts opened, as in any later frame
   const bench::LoopClock clock;
@@ -48,8 +55,12 @@ void OffscreenFrames(benchmark::State& state, Scene& scene) {
     benchmark::DoNotOptimize(renderer.Render(scene.driver.world()));
   }
   const double frame = clock.PerIteration(state);
+  if (const char* dir = std::getenv("GRIDBLADE_PICTURES_DIR"); dir && *dir)
+    renderer.RenderToPng(scene.driver.world(), std::filesystem::path(dir) / (std::string(name) + ".png"));
   bench::ReportAgainstFloor(state, frame, OffscreenFloorSeconds());
   bench::ReportTarget(state, kOffscreenTargetUs);
+  state.counters["world_items"] = static_cast<double>(renderer.frameRenderer()->worldList().items.size());
+  state.counters["ui_items"] = static_cast<double>(renderer.frameRenderer()->uiList().size());
 }
 
 void BM_OffscreenFightFrame(benchmark::State& state) {
@@ -58,7 +69,7 @@ void BM_OffscreenFightFrame(benchmark::State& state) {
     state.SkipWithError("the fight did not start (build the content first)");
     return;
   }
-  OffscreenFrames(state, scene);
+  OffscreenFrames(state, scene, "offscreen_fight_frame");
 }
 BENCHMARK(BM_OffscreenFightFrame)->Unit(benchmark::kMillisecond);
 
@@ -68,7 +79,7 @@ void BM_OffscreenHomeFrame(benchmark::State& state) {
     state.SkipWithError("no home screen (build the content first)");
     return;
   }
-  OffscreenFrames(state, scene);
+  OffscreenFrames(state, scene, "offscreen_home_frame");
 }
 BENCHMARK(BM_OffscreenHomeFrame)->Unit(benchmark::kMillisecond);
 

@@ -64,7 +64,7 @@ bool OffscreenRenderer::Prepare(int width, int height) {
     Release();
     return false;
   }
-  frame_ = std::make_unique<SdlFrameRenderer>(renderer_, log_, fonts_);
+  frame_ = std::make_unique<SdlFrameRenderer>(renderer_, log_, fonts_, surface_);
   if (styles_) frame_->SetWorldStyles(*styles_);
   return true;
 }

@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/sdl_frame_renderer.hpp"
 
+#include <algorithm>
+
 #include "engine/backend/sdl/frame_digest.hpp"
 #include "engine/backend/sdl/sdl_painter.hpp"
 #include "engine/backend/sdl/text_painter.hpp"
@@ -10,10 +12,21 @@
 
 namespace engine {
 
-SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer, Log& log, FontSettings fonts)
+namespace {
+
+// The backdrop's bands run from the top of the screen to the bottom: opaque, they cover it.
+bool OpaqueBackdrop(const std::vector<BackdropStop>& stops) {
+  return !stops.empty() &&
+         std::all_of(stops.begin(), stops.end(), [](const BackdropStop& s) { return s.color.a >= 1; });
+}
+
+}  // namespace
+
+SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer, Log& log, FontSettings fonts, SDL_Surface* target)
     : renderer_(renderer),
       log_(log),
-      text_(std::make_unique<TextPainter>(renderer, std::move(fonts), log)),
+      painter_(std::make_unique<SdlPainter>(renderer, target)),
+      text_(std::make_unique<TextPainter>(*painter_, std::move(fonts), log)),
       textures_(std::make_unique<TextureCache>(renderer, log)) {}
 
 SdlFrameRenderer::~SdlFrameRenderer() = default;
@@ -44,9 +57,9 @@ bool SdlFrameRenderer::Collect(World& world, bool withInterface) {
 
 void SdlFrameRenderer::Paint(World& world) {
   const Screen& screen = world.Get<Screen>();
-  SdlPainter painter(renderer_, screen.width(), screen.height());
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  painter.Clear(worldList_.background);
+  SdlPainter& painter = *painter_;
+  painter.Begin(screen.width(), screen.height());
+  if (!(painter.drawsIntoPixels() && OpaqueBackdrop(worldList_.backdrop))) painter.Clear(worldList_.background);
   PaintBackdrop(painter, screen);
   PaintWorld(painter);
   UiPaintContext context{painter, *text_, *textures_, world.services().resources.get(), &worldStyles(world)};
@@ -59,14 +72,15 @@ void SdlFrameRenderer::Paint(World& world) {
 void SdlFrameRenderer::PaintBackdrop(SdlPainter& painter, const Screen& screen) {
   const std::vector<BackdropStop>& stops = worldList_.backdrop;
   if (stops.empty()) return;
-  const float w = static_cast<float>(screen.width()), h = static_cast<float>(screen.height());
+  const float h = static_cast<float>(screen.height());
   // Bands from the top down, in y-up screen pixels: the first colour above the first stop,
   // each pair of stops blended, the last colour below the last stop.
   auto band = [&](float fromAt, float toAt, Color from, Color to) {
-    if (toAt > fromAt) painter.DrawSegment({w * 0.5f, h * (1 - fromAt)}, {w * 0.5f, h * (1 - toAt)}, w, w, from, to);
+    if (toAt > fromAt) painter.DrawVerticalGradient(h * (1 - fromAt), h * (1 - toAt), from, to);
   };
   band(0, stops.front().at, stops.front().color, stops.front().color);
-  for (std::size_t i = 0; i + 1 < stops.size(); ++i) band(stops[i].at, stops[i + 1].at, stops[i].color, stops[i + 1].color);
+  for (std::size_t i = 0; i + 1 < stops.size(); ++i)
+    band(stops[i].at, stops[i + 1].at, stops[i].color, stops[i + 1].color);
   band(stops.back().at, 1, stops.back().color, stops.back().color);
 }
 

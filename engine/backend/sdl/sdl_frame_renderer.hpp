@@ -29,7 +29,10 @@ class TextureCache;
 
 class SdlFrameRenderer {
  public:
-  SdlFrameRenderer(SDL_Renderer* renderer, Log& log, FontSettings fonts = FontSettings::FromEnvironment());
+  // `target`: the surface a software `renderer` draws into, when the caller owns it; shapes
+  // are then filled straight into its pixels.
+  SdlFrameRenderer(SDL_Renderer* renderer, Log& log, FontSettings fonts = FontSettings::FromEnvironment(),
+                   SDL_Surface* target = nullptr);
   ~SdlFrameRenderer();
   SdlFrameRenderer(const SdlFrameRenderer&) = delete;
   SdlFrameRenderer& operator=(const SdlFrameRenderer&) = delete;
@@ -59,6 +62,7 @@ class SdlFrameRenderer {
 
   SDL_Renderer* renderer_;
   Log& log_;
+  std::unique_ptr<SdlPainter> painter_;  // before the text painter, which draws through it
   std::unique_ptr<TextPainter> text_;
   std::unique_ptr<TextureCache> textures_;
   std::optional<WorldStyleTable> styles_;

@@ -31,12 +31,18 @@ int TtfStyle(FontStyle s) {
 
 }  // namespace
 
-TextPainter::TextPainter(SDL_Renderer* renderer, FontSettings fonts, Log& log)
-    : renderer_(renderer), settings_(std::move(fonts)), log_(log) {}
+TextPainter::TextPainter(SdlPainter& painter, FontSettings fonts, Log& log)
+    : painter_(painter), renderer_(painter.renderer()), settings_(std::move(fonts)), log_(log) {}
+
+void TextPainter::RunTexture::Free() {
+  if (texture) SDL_DestroyTexture(texture);
+  if (pixels) SDL_FreeSurface(pixels);
+  texture = nullptr;
+  pixels = nullptr;
+}
 
 TextPainter::~TextPainter() {
-  for (auto& [key, run] : runs_)
-    if (run.texture) SDL_DestroyTexture(run.texture);
+  for (auto& [key, run] : runs_) run.Free();
   for (auto& [key, font] : textFonts_) TTF_CloseFont(font);
   if (emojiFont_) TTF_CloseFont(emojiFont_);
 }
@@ -113,7 +119,12 @@ const TextPainter::RunTexture& TextPainter::Run(std::string_view text, bool emoj
         SDL_FreeSurface(surface);
         surface = scaled;
       }
-      if (surface) {
+      if (surface && painter_.drawsIntoPixels()) {
+        run.pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        run.width = surface->w;
+        run.height = surface->h;
+        SDL_FreeSurface(surface);
+      } else if (surface) {
         run.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         run.width = surface->w;
         run.height = surface->h;
@@ -137,7 +148,7 @@ void TextPainter::ForEachPiece(std::string_view text, float pixelSize, FontStyle
     p.text = text.substr(g.begin, g.end - g.begin);
     p.emoji = g.emoji;
     p.run = &Run(p.text, g.emoji, pixels, style);
-    if (!p.run->texture) {
+    if (!p.run->drawable()) {
       p.width = BoxesWidth(p.text, pixelSize);
       p.height = pixelSize;
     } else {
@@ -160,7 +171,9 @@ void TextPainter::DrawLine(std::string_view text, float x, float top, float pixe
   SDL_Color c = ToSdlColor(color);
   ForEachPiece(text, pixelSize, style, [&](const Piece& p) {
     float y = top + (lineHeight - p.height) * 0.5f;
-    if (p.run->texture) {
+    if (p.run->pixels) {
+      painter_.BlendImageYDown(p.run->pixels, x, y, p.emoji ? SDL_Color{255, 255, 255, c.a} : c);
+    } else if (p.run->texture) {
       if (p.emoji)
         SDL_SetTextureColorMod(p.run->texture, 255, 255, 255);
       else
@@ -201,7 +214,7 @@ void TextPainter::EndFrame() {
   for (auto it = runs_.begin(); it != runs_.end();) {
     bool stale = it->second.lastUsed + kKeepFrames < frame_ || (crowded && it->second.lastUsed + 1 < frame_);
     if (stale) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it->second.Free();
       it = runs_.erase(it);
     } else {
       ++it;

@@ -1,7 +1,8 @@
 #pragma once
 // Lines of text drawn with real fonts: each line split into runs for the text font and the
 // colour-emoji font (SDL_ttf has no fallback between fonts), each run rendered once into a
-// texture and kept while it is in use. Text runs are rendered white and tinted when drawn;
+// texture (or, where the painter draws into pixels, kept as its pixels) and kept while it is
+// in use. Text runs are rendered white and tinted when drawn;
 // emoji keep their own colours (only the alpha applies) and are scaled from the emoji font's
 // one bitmap size to the size asked for.
 //
@@ -23,10 +24,12 @@
 namespace engine {
 
 class Log;
+class SdlPainter;
 
 class TextPainter {
  public:
-  TextPainter(SDL_Renderer* renderer, FontSettings fonts, Log& log);
+  // Draws through `painter`, which outlives it.
+  TextPainter(SdlPainter& painter, FontSettings fonts, Log& log);
   ~TextPainter();
   TextPainter(const TextPainter&) = delete;
   TextPainter& operator=(const TextPainter&) = delete;
@@ -46,8 +49,12 @@ class TextPainter {
 
  private:
   struct RunTexture {
-    SDL_Texture* texture = nullptr;  // null: nothing to draw (a font missing, blank text)
+    // Neither: nothing to draw (a font missing, blank text).
+    SDL_Texture* texture = nullptr;
+    SDL_Surface* pixels = nullptr;  // ARGB8888, where the painter draws into pixels
     int width = 0, height = 0;
+    bool drawable() const { return texture || pixels; }
+    void Free();
     std::uint64_t lastUsed = 0;
   };
   struct Piece {
@@ -65,6 +72,7 @@ class TextPainter {
   float BoxesWidth(std::string_view text, float pixelSize) const;
   void DrawBoxes(std::string_view text, float x, float top, float pixelSize, float lineHeight, Color color);
 
+  SdlPainter& painter_;
   SDL_Renderer* renderer_;
   FontSettings settings_;
   Log& log_;

@@ -39,7 +39,8 @@ TEST_F(OffscreenBackdrop, TheGradientRunsBetweenItsStopsAndHoldsItsEndsBeyond) {
   } cases[] = {{10, {255, 0, 0}}, {100, {128, 0, 127}}, {190, {0, 0, 255}}};
   for (const auto& c : cases) {
     const Rgb seen = At(c.y, image);
-    EXPECT_LE(ColourDistance(seen, c.colour), 8) << c.y << ": " << int(seen.r) << "," << int(seen.g) << "," << int(seen.b);
+    EXPECT_LE(ColourDistance(seen, c.colour), 8)
+        << c.y << ": " << int(seen.r) << "," << int(seen.g) << "," << int(seen.b);
   }
 
   block.SetColor("_Top", {0, 1, 0, 1});  // a fade shows on the next picture
@@ -50,6 +51,28 @@ TEST_F(OffscreenBackdrop, TheGradientRunsBetweenItsStopsAndHoldsItsEndsBeyond) {
 TEST_F(OffscreenBackdrop, AnInvisibleBackdropLeavesTheCamerasBackground) {
   backdrop->visible = false;
   EXPECT_EQ(ColourDistance(At(100, Picture("backdrop_hidden")), {0, 0, 0}), 0);
+}
+
+TEST_F(OffscreenBackdrop, EveryPictureRepaintsEveryPixelWhetherTheBackdropIsOpaqueOrNot) {
+  // A white picture first, so whatever a later one fails to paint shows.
+  Camera* camera = world.Find("Main Camera")->GetComponent<Camera>();
+  camera->backgroundColor = Color::white();
+  backdrop->visible = false;
+  const Rect whole{0, 0, 100, 200};
+  EXPECT_EQ(CountUnlike(Picture("backdrop_before"), whole, {255, 255, 255}, 0), 0);
+  backdrop->visible = true;
+  camera->backgroundColor = {0, 0, 1, 1};
+  const struct {
+    float alpha;
+    Rgb everywhere;
+  } cases[] = {{1, {255, 0, 0}}, {0.5f, {128, 0, 127}}};  // over nothing, or over the blue background
+  for (const auto& c : cases) {
+    MaterialPropertyBlock block;
+    block.SetColor("_Top", {1, 0, 0, c.alpha});
+    block.SetColor("_Bot", {1, 0, 0, c.alpha});
+    backdrop->SetPropertyBlock(block);
+    EXPECT_EQ(CountUnlike(Picture("backdrop_repainted"), whole, c.everywhere, 3), 0) << "alpha " << c.alpha;
+  }
 }
 
 }  // namespace
