@@ -1,10 +1,14 @@
 #include "level/file/level_file_reader.hpp"
 
-#include <vector>
+#include <memory>
+#include <optional>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/platform/gzip.hpp"
 #include "framework/io/data_stream.hpp"
+#include "framework/io/utf8.hpp"
 #include "level/file/template_manifest.hpp"
 #include "level/objects/random_obj.hpp"
 #include "level/split_list.hpp"
@@ -13,20 +17,55 @@ namespace {
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
-// The triples again from the start of a record body: after the name (String16) and the two
-// ids, nine big-endian values. The body was read whole, so the values are there.
-FixedPlacement ReadFixedPlacement(std::span<const std::uint8_t> body) {
-  FixedPlacement fixed;
-  if (body.size() < 2) return fixed;
-  std::size_t at = 2 + (std::size_t{body[0]} << 8 | body[1]) + 8;
-  for (auto* triple : {&fixed.position, &fixed.rotation, &fixed.scale})
-    for (std::int32_t& value : *triple) {
-      if (at + 4 > body.size()) return fixed;
-      value = static_cast<std::int32_t>(std::uint32_t{body[at]} << 24 | std::uint32_t{body[at + 1]} << 16 |
-                                        std::uint32_t{body[at + 2]} << 8 | body[at + 3]);
-      at += 4;
-    }
-  return fixed;
+// Big-endian values and String16 texts straight from the file's bytes, for checking a record
+// without making anything of it. A read past the end yields 0 or an empty text and leaves the
+// cursor failed.
+class ByteCursor {
+ public:
+  ByteCursor(std::span<const std::uint8_t> bytes, std::size_t at) : bytes_(bytes), at_(at) {}
+
+  bool ok() const { return ok_; }
+  std::size_t position() const { return at_; }
+
+  std::int32_t SInt32() { return static_cast<std::int32_t>(Unsigned(4)); }
+  std::uint16_t UInt16() { return static_cast<std::uint16_t>(Unsigned(2)); }
+  // The stored bytes of a text.
+  std::span<const std::uint8_t> Text() {
+    const std::size_t count = UInt16();
+    if (!Has(count)) return {};
+    const std::span<const std::uint8_t> text = bytes_.subspan(at_, count);
+    at_ += count;
+    return text;
+  }
+
+ private:
+  bool Has(std::size_t count) {
+    if (ok_ && count <= bytes_.size() - at_) return true;
+    ok_ = false;
+    at_ = bytes_.size();
+    return false;
+  }
+  std::uint32_t Unsigned(std::size_t size) {
+    if (!Has(size)) return 0;
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < size; ++i) value = value << 8 | bytes_[at_ + i];
+    at_ += size;
+    return value;
+  }
+
+  std::span<const std::uint8_t> bytes_;
+  std::size_t at_;
+  bool ok_ = true;
+};
+
+std::string_view AsText(std::span<const std::uint8_t> bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+// Whether the text, read with its ill-formed UTF-8 replaced (three bytes for each bad byte),
+// outgrows what a String16 can hold, so that it could not be written back as read.
+bool GrowsPastTheLimit(std::span<const std::uint8_t> text) {
+  return !IsAscii(AsText(text)) && DecodeUtf8(text).size() > 0xFFFF;
 }
 
 // The ids a placeholder may turn into must be templates of the right class, one drop per chest.
@@ -48,17 +87,14 @@ std::optional<std::string> CheckPlaceholder(const RandomObj& placeholder, const 
   return std::nullopt;
 }
 
-// Whether `write` can put back what was just read, tried on `probe` (one stream reused for
-// every record, so the check allocates nothing once it has grown). A text's ill-formed UTF-8
-// reads as U+FFFD, three bytes for each bad byte, so a text near its 65,535-byte limit can
-// read longer than any file may hold it; a file the game could not write back as it read it
-// is refused. The records write back the texts they read, so only a part in which a text
-// grew as it was read (DataStream::grownTexts) needs the trial.
-template <class Write>
-bool WritesBack(DataStream& probe, Write write) {
-  probe.SetPosition(0);
-  probe.ClearError();
-  write(probe);
+// Whether the header writes back as it was read. A text's ill-formed UTF-8 reads as U+FFFD,
+// three bytes for each bad byte, so a text near its 65,535-byte limit can read longer than any
+// file may hold it; a file the game could not write back as it read it is refused. Only a
+// header in which a text grew as it was read (DataStream::grownTexts) needs the trial. The
+// records are checked text by text as they are scanned (GrowsPastTheLimit).
+bool HeaderWritesBack(const ZRLevelOptionDataModel& header) {
+  DataStream probe(true);
+  header.serialize(probe);
   return probe.ok();
 }
 
@@ -99,83 +135,89 @@ constexpr const char* kTooLongText =
 class Reader {
  public:
   Reader(engine::Bytes bytes, const TemplateManifest& manifest)
-      : buffer_(std::move(bytes)), stream_(buffer_, true), manifest_(manifest) {}
+      : buffer_(std::make_shared<engine::Bytes>(std::move(bytes))), stream_(*buffer_, true), manifest_(manifest) {}
 
   engine::Result<LevelFile> Run() {
     LevelFile level;
     std::string why;
     if (!level.header.deserialize(stream_, &why)) return engine::Fail(why);
-    if (stream_.grownTexts() > 0 && !WritesBack(probe_, [&](DataStream& writer) { level.header.serialize(writer); }))
+    if (stream_.grownTexts() > 0 && !HeaderWritesBack(level.header))
       return engine::Fail(std::string("the header ") + kTooLongText);
-    level.storedVersion = static_cast<std::int32_t>(std::uint32_t{buffer_[0]} << 24 | std::uint32_t{buffer_[1]} << 16 |
-                                                    std::uint32_t{buffer_[2]} << 8 | buffer_[3]);
+    level.storedVersion = ByteCursor(*buffer_, 0).SInt32();
     const std::int32_t count = stream_.ReadSInt32();
     if (!stream_.ok()) return engine::Fail("the object count is cut short");
+    ByteCursor cursor(*buffer_, static_cast<std::size_t>(stream_.Position()));
     if (count > 0) {
-      if (count > BytesLeft() / kMinObjectRecordBytes)
-        return engine::Fail("the file claims " + std::to_string(count) + " objects but only " +
-                            std::to_string(BytesLeft()) + " bytes follow");
+      const std::int64_t left = static_cast<std::int64_t>(buffer_->size() - cursor.position());
+      if (count > left / kMinObjectRecordBytes)
+        return engine::Fail("the file claims " + std::to_string(count) + " objects but only " + std::to_string(left) +
+                            " bytes follow");
       level.objects.reserve(static_cast<std::size_t>(count));
       instanceIds_.Reserve(static_cast<std::size_t>(count));
-      for (std::int32_t i = 0; i < count; ++i) {
-        engine::Result<LevelObjectRecord> record = ReadRecord(i);
-        if (!record) return engine::Fail(record.error());
-        level.objects.push_back(std::move(record).value());
-      }
+      for (std::int32_t i = 0; i < count; ++i)
+        if (std::optional<std::string> refusal = ReadRecord(cursor, i, level.objects.emplace_back()))
+          return engine::Fail(std::move(*refusal));
     }
-    if (BytesLeft() > 0) return engine::Fail(std::to_string(BytesLeft()) + " bytes follow the last record");
+    if (const std::size_t left = buffer_->size() - cursor.position(); left > 0)
+      return engine::Fail(std::to_string(left) + " bytes follow the last record");
+    level.stored = std::move(buffer_);
     return level;
   }
 
  private:
-  std::int64_t BytesLeft() const { return stream_.Length() - stream_.Position(); }
-
-  engine::Result<LevelObjectRecord> ReadRecord(std::int32_t index) {
+  // Checks the record at the cursor against its class's layout and fills `record` with views
+  // of it; the reason when it is refused.
+  std::optional<std::string> ReadRecord(ByteCursor& at, std::int32_t index, LevelObjectRecord& record) {
     // Where the record starts, for the reason a refusal gives (made only then).
-    const std::int64_t start = stream_.Position();
+    const std::size_t start = at.position();
     const auto where = [&] { return "record " + std::to_string(index) + " at byte " + std::to_string(start); };
-    const std::uint32_t grownBefore = stream_.grownTexts();
-    LevelObjectRecord record;
-    record.itemtype = stream_.ReadSInt32();
-    record.itemid = stream_.ReadString16();
-    if (!stream_.ok()) return engine::Fail(where() + " is cut short");
+    record.itemtype = at.SInt32();
+    const std::span<const std::uint8_t> storedId = at.Text();
+    if (!at.ok()) return where() + " is cut short";
+    bool tooLong = GrowsPastTheLimit(storedId);
+    record.itemid = IsAscii(AsText(storedId)) ? std::string(AsText(storedId)) : DecodeUtf8(storedId);
     const std::optional<MapItemType> kind = MapItemTypeFromCode(record.itemtype);
-    if (!kind) return engine::Fail(where() + ": unknown kind " + std::to_string(record.itemtype));
+    if (!kind) return where() + ": unknown kind " + std::to_string(record.itemtype);
     const MapTemplateInfo* info = manifest_.Find(record.itemid);
-    if (!info) return engine::Fail(where() + ": template " + Quoted(record.itemid) + " is not in the manifest");
+    if (!info) return where() + ": template " + Quoted(record.itemid) + " is not in the manifest";
     if (!ClassFitsKind(info->objectClass, *kind))
-      return engine::Fail(where() + ": template " + Quoted(record.itemid) + " of class " +
-                          std::string(MapObjectClassName(info->objectClass)) + " cannot be placed as kind " +
-                          std::string(MapItemTypeName(*kind)));
+      return where() + ": template " + Quoted(record.itemid) + " of class " +
+             std::string(MapObjectClassName(info->objectClass)) + " cannot be placed as kind " +
+             std::string(MapItemTypeName(*kind));
     record.objectClass = info->objectClass;
-    record.object = CreateRecordObject(info->objectClass);
-    record.object->itemtype = record.itemtype;
-    record.object->itemid = record.itemid;
 
-    const std::int64_t bodyStart = stream_.Position();
-    record.object->Deserialize(stream_);
-    if (!stream_.ok()) return engine::Fail(where() + " (template " + Quoted(record.itemid) + ") is cut short");
-    if (stream_.grownTexts() != grownBefore && !WritesBack(probe_, [&](DataStream& writer) { record.object->Serialize(writer); }))
-      return engine::Fail(where() + " (template " + Quoted(record.itemid) + ") " + kTooLongText);
-    const auto begin = buffer_.begin() + bodyStart;
-    record.body.assign(begin, buffer_.begin() + stream_.Position());
-    record.fixed = ReadFixedPlacement(record.body);
+    // The body: the data record (name, objID, instanceID, the three triples), the parent and
+    // the class's tail.
+    const std::size_t bodyStart = at.position();
+    tooLong |= GrowsPastTheLimit(at.Text());
+    at.SInt32();
+    const int instanceId = at.SInt32();
+    for (auto* triple : {&record.fixed.position, &record.fixed.rotation, &record.fixed.scale})
+      for (std::int32_t& value : *triple) value = at.SInt32();
+    at.SInt32();
+    for (const TailField field : TailLayoutOf(record.objectClass)) switch (field) {
+        case TailField::String16: tooLong |= GrowsPastTheLimit(at.Text()); break;
+        case TailField::UInt16:
+        case TailField::SInt16: at.UInt16(); break;
+        case TailField::SInt32: at.SInt32(); break;
+      }
+    if (!at.ok()) return where() + " (template " + Quoted(record.itemid) + ") is cut short";
+    if (tooLong) return where() + " (template " + Quoted(record.itemid) + ") " + kTooLongText;
+    const std::span<std::uint8_t> bytes(*buffer_);
+    record.object = RecordObject(record.objectClass, bytes.subspan(start, at.position() - start));
+    record.body = bytes.subspan(bodyStart, at.position() - bodyStart);
 
-    const int instanceId = record.object->myData->instanceID;
     if (const std::int32_t first = instanceIds_.FirstOrAdd(instanceId, index); first >= 0)
-      return engine::Fail(where() + ": instance id " + std::to_string(instanceId) + " repeats record " +
-                          std::to_string(first));
+      return where() + ": instance id " + std::to_string(instanceId) + " repeats record " + std::to_string(first);
     if (const RandomObj* placeholder = record.As<RandomObj>())
-      if (std::optional<std::string> problem = CheckPlaceholder(*placeholder, manifest_))
-        return engine::Fail(where() + ": " + *problem);
-    return record;
+      if (std::optional<std::string> problem = CheckPlaceholder(*placeholder, manifest_)) return where() + ": " + *problem;
+    return std::nullopt;
   }
 
-  engine::Bytes buffer_;
+  std::shared_ptr<engine::Bytes> buffer_;
   DataStream stream_;
   const TemplateManifest& manifest_;
   InstanceIdTable instanceIds_;
-  DataStream probe_{true};
 };
 
 }  // namespace

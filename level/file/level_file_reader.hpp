@@ -7,7 +7,8 @@
 //           parent SInt32, then the tail of the template's class
 //
 // The file carries no record lengths: each record's tail is chosen by the map-object class
-// that the manifest gives the record's template, and read by that class's Deserialize.
+// that the manifest gives the record's template, and checked against that class's tail layout
+// (the class's Deserialize reads it when the record's component is first used).
 // A file is taken whole or not at all. It is refused, with the reason, when a count claims
 // more entries than the bytes left could hold, a value or a string runs past the end, a kind
 // is unknown, a template id is not in the manifest or its class cannot be placed as the

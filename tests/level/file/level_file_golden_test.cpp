@@ -211,7 +211,7 @@ TEST(LevelFileRecords, TheStoredBodyReadsIntoTheTemplatesOwnComponent) {
   file.RecordHead(4, "1_1_Treasure", "chest", 5, 6, {3000, 0, 4000, 0, 0, 0, 1000, 1000, 1000}, 2).Str("2").U16(1);
   engine::Result<LevelFile> level = ReadLevelFile(file, ShippedManifest());
   ASSERT_TRUE(level.ok()) << level.error();
-  engine::Bytes body = level->objects[0].body;
+  engine::Bytes body(level->objects[0].body.begin(), level->objects[0].body.end());
   DataStream stream(body, true);
   Treasure chest;
   chest.Deserialize(stream);
