@@ -1,5 +1,8 @@
 #include "level/file/level_file_reader.hpp"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -17,9 +20,13 @@ namespace {
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
+std::uint32_t BigEndian32(const std::uint8_t* at) {
+  return std::uint32_t{at[0]} << 24 | std::uint32_t{at[1]} << 16 | std::uint32_t{at[2]} << 8 | at[3];
+}
+
 // Big-endian values and String16 texts straight from the file's bytes, for checking a record
-// without making anything of it. A read past the end yields 0 or an empty text and leaves the
-// cursor failed.
+// without making anything of it. A read past the end yields zeros or an empty text and leaves
+// the cursor failed.
 class ByteCursor {
  public:
   ByteCursor(std::span<const std::uint8_t> bytes, std::size_t at) : bytes_(bytes), at_(at) {}
@@ -27,8 +34,28 @@ class ByteCursor {
   bool ok() const { return ok_; }
   std::size_t position() const { return at_; }
 
-  std::int32_t SInt32() { return static_cast<std::int32_t>(Unsigned(4)); }
-  std::uint16_t UInt16() { return static_cast<std::uint16_t>(Unsigned(2)); }
+  std::int32_t SInt32() {
+    std::int32_t value = 0;
+    SInt32s(std::span(&value, 1));
+    return value;
+  }
+  // A run of SInt32 values, checked against the end once.
+  void SInt32s(std::span<std::int32_t> values) {
+    if (!Has(4 * values.size())) {
+      std::fill(values.begin(), values.end(), 0);
+      return;
+    }
+    for (std::int32_t& value : values) {
+      value = static_cast<std::int32_t>(BigEndian32(bytes_.data() + at_));
+      at_ += 4;
+    }
+  }
+  std::uint16_t UInt16() {
+    if (!Has(2)) return 0;
+    const std::uint16_t value = static_cast<std::uint16_t>(bytes_[at_] << 8 | bytes_[at_ + 1]);
+    at_ += 2;
+    return value;
+  }
   // The stored bytes of a text.
   std::span<const std::uint8_t> Text() {
     const std::size_t count = UInt16();
@@ -44,13 +71,6 @@ class ByteCursor {
     ok_ = false;
     at_ = bytes_.size();
     return false;
-  }
-  std::uint32_t Unsigned(std::size_t size) {
-    if (!Has(size)) return 0;
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < size; ++i) value = value << 8 | bytes_[at_ + i];
-    at_ += size;
-    return value;
   }
 
   std::span<const std::uint8_t> bytes_;
@@ -98,35 +118,84 @@ bool HeaderWritesBack(const ZRLevelOptionDataModel& header) {
   return probe.ok();
 }
 
-// The record index of each instance id seen so far: open addressing over one array sized for
-// the whole file up front, so a file of any length costs one allocation here, not one a record.
-class InstanceIdTable {
+// The instance ids seen so far, as bits: one 64-bit word for each run of 64 ids that holds
+// any, the words found by open addressing (Fibonacci hashing of id / 64). A file's ids mostly
+// run in sequence, so its whole set is a few words that stay in cache; scattered ids cost a
+// word each at worst. The table doubles as it fills: a few allocations per file.
+class InstanceIdSet {
  public:
-  void Reserve(std::size_t records) {
-    std::size_t size = 16;
-    while (size < records * 2) size *= 2;
-    slots_.assign(size, Slot{});
-  }
-  // The index of the record that first had `id`, or -1 (then `index` is recorded for it).
-  std::int32_t FirstOrAdd(int id, std::int32_t index) {
-    if (slots_.empty()) Reserve(1);
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t at = (static_cast<std::uint32_t>(id) * 2654435761u) & mask;; at = (at + 1) & mask) {
-      Slot& slot = slots_[at];
-      if (slot.index < 0) {
-        slot = {id, index};
-        return -1;
-      }
-      if (slot.id == id) return slot.index;
+  // False when `id` was in already.
+  bool Insert(int id) {
+    if (used_ * 2 >= slots_.size()) Grow();
+    const std::uint32_t key = static_cast<std::uint32_t>(id) >> 6;
+    const std::uint64_t bit = std::uint64_t{1} << (static_cast<std::uint32_t>(id) & 63);
+    Slot& slot = SlotOf(key);
+    if (slot.bits == 0) {
+      slot.key = key;
+      ++used_;
+    } else if (slot.bits & bit) {
+      return false;
     }
+    slot.bits |= bit;
+    return true;
   }
 
  private:
   struct Slot {
-    int id = 0;
-    std::int32_t index = -1;
+    std::uint32_t key = 0;
+    std::uint64_t bits = 0;  // none: a free slot
   };
+
+  // The slot holding `key`, or the free one where it goes.
+  Slot& SlotOf(std::uint32_t key) {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = (key * 0x9E3779B97F4A7C15ull) >> shift_;; at = (at + 1) & mask)
+      if (slots_[at].bits == 0 || slots_[at].key == key) return slots_[at];
+  }
+  void Grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+    shift_ = 64 - std::countr_zero(slots_.size());
+    for (const Slot& slot : old)
+      if (slot.bits != 0) SlotOf(slot.key) = slot;
+  }
+
   std::vector<Slot> slots_;
+  std::size_t used_ = 0;
+  int shift_ = 64;
+};
+
+// The instance id in a stored record body: after the name and the objID.
+int InstanceIdOf(std::span<const std::uint8_t> body) {
+  ByteCursor at(body, 0);
+  at.Text();
+  at.SInt32();
+  return at.SInt32();
+}
+
+// The templates met so far with the kind they were placed as, each known to be in the manifest
+// and to fit the kind: a file places a few templates many times over. Direct-mapped by a hash
+// of the id; a slot taken by another template leaves the checks to be made in full.
+class PlacementCache {
+ public:
+  const MapTemplateInfo* Find(int kind, std::string_view id) const {
+    const Slot& slot = slots_[SlotIndex(id)];
+    return slot.info && slot.kind == kind && slot.info->id == id ? slot.info : nullptr;
+  }
+  void Remember(int kind, const MapTemplateInfo& info) { slots_[SlotIndex(info.id)] = {&info, kind}; }
+
+ private:
+  struct Slot {
+    const MapTemplateInfo* info = nullptr;
+    int kind = 0;
+  };
+  // From the length and three of the id's characters: cheap, and ids of one file differ there.
+  std::size_t SlotIndex(std::string_view id) const {
+    if (id.empty()) return 0;
+    const auto at = [&](std::size_t i) { return static_cast<std::size_t>(static_cast<unsigned char>(id[i])); };
+    return (id.size() * 7 + at(0) * 31 + at(id.size() / 2) * 131 + at(id.size() - 1)) % slots_.size();
+  }
+  std::array<Slot, 64> slots_{};
 };
 
 constexpr const char* kTooLongText =
@@ -153,9 +222,8 @@ class Reader {
         return engine::Fail("the file claims " + std::to_string(count) + " objects but only " + std::to_string(left) +
                             " bytes follow");
       level.objects.reserve(static_cast<std::size_t>(count));
-      instanceIds_.Reserve(static_cast<std::size_t>(count));
       for (std::int32_t i = 0; i < count; ++i)
-        if (std::optional<std::string> refusal = ReadRecord(cursor, i, level.objects.emplace_back()))
+        if (std::optional<std::string> refusal = ReadRecord(cursor, i, level))
           return engine::Fail(std::move(*refusal));
     }
     if (const std::size_t left = buffer_->size() - cursor.position(); left > 0)
@@ -165,36 +233,43 @@ class Reader {
   }
 
  private:
-  // Checks the record at the cursor against its class's layout and fills `record` with views
-  // of it; the reason when it is refused.
-  std::optional<std::string> ReadRecord(ByteCursor& at, std::int32_t index, LevelObjectRecord& record) {
+  // Checks the record at the cursor against its class's layout and adds it to the level as
+  // views of its bytes; the reason when it is refused.
+  std::optional<std::string> ReadRecord(ByteCursor& at, std::int32_t index, LevelFile& level) {
+    LevelObjectRecord& record = level.objects.emplace_back();
     // Where the record starts, for the reason a refusal gives (made only then).
     const std::size_t start = at.position();
     const auto where = [&] { return "record " + std::to_string(index) + " at byte " + std::to_string(start); };
     record.itemtype = at.SInt32();
     const std::span<const std::uint8_t> storedId = at.Text();
     if (!at.ok()) return where() + " is cut short";
-    bool tooLong = GrowsPastTheLimit(storedId);
-    record.itemid = IsAscii(AsText(storedId)) ? std::string(AsText(storedId)) : DecodeUtf8(storedId);
-    const std::optional<MapItemType> kind = MapItemTypeFromCode(record.itemtype);
-    if (!kind) return where() + ": unknown kind " + std::to_string(record.itemtype);
-    const MapTemplateInfo* info = manifest_.Find(record.itemid);
-    if (!info) return where() + ": template " + Quoted(record.itemid) + " is not in the manifest";
-    if (!ClassFitsKind(info->objectClass, *kind))
-      return where() + ": template " + Quoted(record.itemid) + " of class " +
-             std::string(MapObjectClassName(info->objectClass)) + " cannot be placed as kind " +
-             std::string(MapItemTypeName(*kind));
+    const bool asciiId = IsAscii(AsText(storedId));
+    bool tooLong = !asciiId && GrowsPastTheLimit(storedId);
+    record.itemid = asciiId ? std::string(AsText(storedId)) : DecodeUtf8(storedId);
+    const MapTemplateInfo* info = placements_.Find(record.itemtype, record.itemid);
+    if (!info) {
+      const std::optional<MapItemType> kind = MapItemTypeFromCode(record.itemtype);
+      if (!kind) return where() + ": unknown kind " + std::to_string(record.itemtype);
+      info = manifest_.Find(record.itemid);
+      if (!info) return where() + ": template " + Quoted(record.itemid) + " is not in the manifest";
+      if (!ClassFitsKind(info->objectClass, *kind))
+        return where() + ": template " + Quoted(record.itemid) + " of class " +
+               std::string(MapObjectClassName(info->objectClass)) + " cannot be placed as kind " +
+               std::string(MapItemTypeName(*kind));
+      placements_.Remember(record.itemtype, *info);
+    }
     record.objectClass = info->objectClass;
 
-    // The body: the data record (name, objID, instanceID, the three triples), the parent and
-    // the class's tail.
+    // The body: the data record (name, then objID, instanceID and the three triples), the
+    // parent and the class's tail.
     const std::size_t bodyStart = at.position();
     tooLong |= GrowsPastTheLimit(at.Text());
-    at.SInt32();
-    const int instanceId = at.SInt32();
-    for (auto* triple : {&record.fixed.position, &record.fixed.rotation, &record.fixed.scale})
-      for (std::int32_t& value : *triple) value = at.SInt32();
-    at.SInt32();
+    std::array<std::int32_t, 12> values;  // objID, instanceID, nine placement values, parent
+    at.SInt32s(values);
+    const int instanceId = values[1];
+    std::copy_n(values.begin() + 2, 3, record.fixed.position.begin());
+    std::copy_n(values.begin() + 5, 3, record.fixed.rotation.begin());
+    std::copy_n(values.begin() + 8, 3, record.fixed.scale.begin());
     for (const TailField field : TailLayoutOf(record.objectClass)) switch (field) {
         case TailField::String16: tooLong |= GrowsPastTheLimit(at.Text()); break;
         case TailField::UInt16:
@@ -207,17 +282,22 @@ class Reader {
     record.object = RecordObject(record.objectClass, bytes.subspan(start, at.position() - start));
     record.body = bytes.subspan(bodyStart, at.position() - bodyStart);
 
-    if (const std::int32_t first = instanceIds_.FirstOrAdd(instanceId, index); first >= 0)
+    if (!instanceIds_.Insert(instanceId)) {
+      std::size_t first = 0;
+      while (InstanceIdOf(level.objects[first].body) != instanceId) ++first;
       return where() + ": instance id " + std::to_string(instanceId) + " repeats record " + std::to_string(first);
-    if (const RandomObj* placeholder = record.As<RandomObj>())
-      if (std::optional<std::string> problem = CheckPlaceholder(*placeholder, manifest_)) return where() + ": " + *problem;
+    }
+    if (record.objectClass == MapObjectClass::RandomObj)
+      if (std::optional<std::string> problem = CheckPlaceholder(*record.As<RandomObj>(), manifest_))
+        return where() + ": " + *problem;
     return std::nullopt;
   }
 
   std::shared_ptr<engine::Bytes> buffer_;
   DataStream stream_;
   const TemplateManifest& manifest_;
-  InstanceIdTable instanceIds_;
+  InstanceIdSet instanceIds_;
+  PlacementCache placements_;
 };
 
 }  // namespace
