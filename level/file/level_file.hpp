@@ -47,6 +47,10 @@ class RecordObject {
 };
 
 struct LevelObjectRecord {
+  // Provided, so that a record made in place takes its fields' initial values only, without
+  // first being zeroed whole.
+  LevelObjectRecord() {}
+
   int itemtype = 0;
   std::string itemid;
   // The class of the template's map-object component, from the manifest.

@@ -83,9 +83,10 @@ std::string_view AsText(std::span<const std::uint8_t> bytes) {
 }
 
 // Whether the text, read with its ill-formed UTF-8 replaced (three bytes for each bad byte),
-// outgrows what a String16 can hold, so that it could not be written back as read.
+// outgrows what a String16 can hold, so that it could not be written back as read. A text of
+// up to a third of the limit never can.
 bool GrowsPastTheLimit(std::span<const std::uint8_t> text) {
-  return !IsAscii(AsText(text)) && DecodeUtf8(text).size() > 0xFFFF;
+  return text.size() > 0xFFFF / 3 && !IsAscii(AsText(text)) && DecodeUtf8(text).size() > 0xFFFF;
 }
 
 // The ids a placeholder may turn into must be templates of the right class, one drop per chest.
@@ -244,8 +245,11 @@ class Reader {
     const std::span<const std::uint8_t> storedId = at.Text();
     if (!at.ok()) return where() + " is cut short";
     const bool asciiId = IsAscii(AsText(storedId));
-    bool tooLong = !asciiId && GrowsPastTheLimit(storedId);
-    record.itemid = asciiId ? std::string(AsText(storedId)) : DecodeUtf8(storedId);
+    bool tooLong = GrowsPastTheLimit(storedId);
+    if (asciiId)
+      record.itemid.assign(AsText(storedId));
+    else
+      record.itemid = DecodeUtf8(storedId);
     const MapTemplateInfo* info = placements_.Find(record.itemtype, record.itemid);
     if (!info) {
       const std::optional<MapItemType> kind = MapItemTypeFromCode(record.itemtype);
