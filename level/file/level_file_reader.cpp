@@ -176,7 +176,8 @@ int InstanceIdOf(std::span<const std::uint8_t> body) {
 
 // The templates met so far with the kind they were placed as, each known to be in the manifest
 // and to fit the kind: a file places a few templates many times over. Direct-mapped by a hash
-// of the id; a slot taken by another template leaves the checks to be made in full.
+// of the id; a slot taken by another template leaves the checks to be made in full. Only ids
+// stored as plain ASCII are remembered, so a stored id equal to one is that very text.
 class PlacementCache {
  public:
   const MapTemplateInfo* Find(int kind, std::string_view id) const {
@@ -244,14 +245,19 @@ class Reader {
     record.itemtype = at.SInt32();
     const std::span<const std::uint8_t> storedId = at.Text();
     if (!at.ok()) return where() + " is cut short";
-    const bool asciiId = IsAscii(AsText(storedId));
-    bool tooLong = GrowsPastTheLimit(storedId);
-    if (asciiId)
+    // A template met before as this kind was checked then; it is remembered by its stored id,
+    // which is plain ASCII and so reads as it is stored.
+    bool tooLong = false;
+    const MapTemplateInfo* info = placements_.Find(record.itemtype, AsText(storedId));
+    if (info) {
       record.itemid.assign(AsText(storedId));
-    else
-      record.itemid = DecodeUtf8(storedId);
-    const MapTemplateInfo* info = placements_.Find(record.itemtype, record.itemid);
-    if (!info) {
+    } else {
+      const bool asciiId = IsAscii(AsText(storedId));
+      tooLong = GrowsPastTheLimit(storedId);
+      if (asciiId)
+        record.itemid.assign(AsText(storedId));
+      else
+        record.itemid = DecodeUtf8(storedId);
       const std::optional<MapItemType> kind = MapItemTypeFromCode(record.itemtype);
       if (!kind) return where() + ": unknown kind " + std::to_string(record.itemtype);
       info = manifest_.Find(record.itemid);
@@ -260,7 +266,7 @@ class Reader {
         return where() + ": template " + Quoted(record.itemid) + " of class " +
                std::string(MapObjectClassName(info->objectClass)) + " cannot be placed as kind " +
                std::string(MapItemTypeName(*kind));
-      placements_.Remember(record.itemtype, *info);
+      if (asciiId) placements_.Remember(record.itemtype, *info);
     }
     record.objectClass = info->objectClass;
 
@@ -308,6 +314,10 @@ class Reader {
 
 engine::Result<LevelFile> ReadLevelFile(std::span<const std::uint8_t> bytes, const TemplateManifest& manifest) {
   return Reader(engine::Bytes(bytes.begin(), bytes.end()), manifest).Run();
+}
+
+engine::Result<LevelFile> ReadLevelFile(engine::Bytes&& bytes, const TemplateManifest& manifest) {
+  return Reader(std::move(bytes), manifest).Run();
 }
 
 engine::Result<LevelFile> ReadCompressedLevelFile(std::span<const std::uint8_t> bytes, const TemplateManifest& manifest) {

@@ -30,8 +30,9 @@ inline constexpr std::int64_t kMinObjectRecordBytes = 4 + 2 + 2 + 4 + 4 + 9 * 4 
 // Inflation stops here: no level comes near it, and a hostile stream cannot exhaust memory.
 inline constexpr std::size_t kMaxLevelFileBytes = std::size_t{16} << 20;
 
-// An uncompressed level file.
+// An uncompressed level file (the level keeps a copy of the bytes, or takes them when moved in).
 engine::Result<LevelFile> ReadLevelFile(std::span<const std::uint8_t> bytes, const TemplateManifest& manifest);
+engine::Result<LevelFile> ReadLevelFile(engine::Bytes&& bytes, const TemplateManifest& manifest);
 // A level file as stored: gzip, inflated up to kMaxLevelFileBytes.
 engine::Result<LevelFile> ReadCompressedLevelFile(std::span<const std::uint8_t> bytes, const TemplateManifest& manifest);
 
