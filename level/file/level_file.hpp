@@ -7,9 +7,11 @@
 // each body straight into the template's own component.
 #include <array>
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/bytes.hpp"
@@ -52,7 +54,8 @@ struct LevelObjectRecord {
   LevelObjectRecord() {}
 
   int itemtype = 0;
-  std::string itemid;
+  // The template id, a view of the level's stored bytes (or of the level's decodedIds).
+  std::string_view itemid;
   // The class of the template's map-object component, from the manifest.
   MapObjectClass objectClass = MapObjectClass::Plain;
   RecordObject object;
@@ -76,6 +79,8 @@ struct LevelFile {
   std::vector<LevelObjectRecord> objects;
   // The uncompressed file the records view.
   std::shared_ptr<engine::Bytes> stored;
+  // Template ids stored with ill-formed UTF-8, as read (U+FFFD in place of the bad bytes).
+  std::list<std::string> decodedIds;
 
   const LevelObjectRecord* FindByInstanceId(int instanceId) const {
     for (const LevelObjectRecord& record : objects)

@@ -249,15 +249,11 @@ class Reader {
     // which is plain ASCII and so reads as it is stored.
     bool tooLong = false;
     const MapTemplateInfo* info = placements_.Find(record.itemtype, AsText(storedId));
-    if (info) {
-      record.itemid.assign(AsText(storedId));
-    } else {
-      const bool asciiId = IsAscii(AsText(storedId));
+    record.itemid = AsText(storedId);
+    if (!info) {
+      const bool asciiId = IsAscii(record.itemid);
       tooLong = GrowsPastTheLimit(storedId);
-      if (asciiId)
-        record.itemid.assign(AsText(storedId));
-      else
-        record.itemid = DecodeUtf8(storedId);
+      if (!asciiId) record.itemid = level.decodedIds.emplace_back(DecodeUtf8(storedId));
       const std::optional<MapItemType> kind = MapItemTypeFromCode(record.itemtype);
       if (!kind) return where() + ": unknown kind " + std::to_string(record.itemtype);
       info = manifest_.Find(record.itemid);

@@ -249,6 +249,33 @@ TEST(LevelFileRecords, ChangesMadeThroughTheComponentStayAndWriteBack) {
   EXPECT_EQ(moved.objects[0].As<Road>()->triggerParam, "10003");
 }
 
+// A template id stored with ill-formed UTF-8 reads with U+FFFD in its place, like every text;
+// the record keeps that reading, not the stored bytes, wherever the level goes.
+TEST(LevelFileRecords, ATemplateIdOfIllFormedBytesReadsReplaced) {
+  TemplateManifest manifest = ShippedManifest();
+  MapTemplateInfo odd;
+  odd.id = "g\xEF\xBF\xBD";
+  odd.objectClass = MapObjectClass::Ground;
+  manifest.Add(odd);
+  Bytes file;
+  file.PlainHeader().I32(2);
+  file.RecordHead(0, "g\xFF", "a", 1, 1, {0, 0, 0, 0, 0, 0, 1000, 1000, 1000}, 0);
+  file.RecordHead(0, "g\xFF", "b", 2, 2, {1000, 0, 0, 0, 0, 0, 1000, 1000, 1000}, 0);
+  engine::Result<LevelFile> level = ReadLevelFile(file, manifest);
+  ASSERT_TRUE(level.ok()) << level.error();
+  LevelFile moved = std::move(*level);
+  for (const LevelObjectRecord& record : moved.objects) {
+    EXPECT_EQ(record.itemid, "g\xEF\xBF\xBD");
+    EXPECT_EQ(record.object->itemid, "g\xEF\xBF\xBD");
+    EXPECT_EQ(record.objectClass, MapObjectClass::Ground);
+  }
+  Bytes written;
+  written.PlainHeader().I32(2);
+  written.RecordHead(0, "g\xEF\xBF\xBD", "a", 1, 1, {0, 0, 0, 0, 0, 0, 1000, 1000, 1000}, 0);
+  written.RecordHead(0, "g\xEF\xBF\xBD", "b", 2, 2, {1000, 0, 0, 0, 0, 0, 1000, 1000, 1000}, 0);
+  EXPECT_EQ(WriteLevelFile(moved), written.get());
+}
+
 TEST(LevelFileRecords, TheStoredBodyReadsIntoTheTemplatesOwnComponent) {
   Bytes file;
   file.PlainHeader().I32(1);
