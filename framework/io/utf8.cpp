@@ -1,6 +1,7 @@
 #include "framework/io/utf8.hpp"
 
 #include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -58,8 +59,15 @@ std::size_t AsciiRunEnd(std::span<const std::uint8_t> bytes, std::size_t i) {
 }  // namespace
 
 bool IsAscii(std::string_view text) {
-  for (const char c : text)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  // Eight bytes at a time: any high bit in the word is a byte from 0x80 up.
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    if (word & 0x8080808080808080ull) return false;
+  }
+  for (; i < text.size(); ++i)
+    if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
   return true;
 }
 

@@ -7,7 +7,8 @@
 //           parent SInt32, then the tail of the template's class
 //
 // The file carries no record lengths: each record's tail is chosen by the map-object class
-// that the manifest gives the record's template, and read by that class's Deserialize.
+// that the manifest gives the record's template, and checked against that class's tail layout
+// (the class's Deserialize reads it when the record's component is first used).
 // A file is taken whole or not at all. It is refused, with the reason, when a count claims
 // more entries than the bytes left could hold, a value or a string runs past the end, a kind
 // is unknown, a template id is not in the manifest or its class cannot be placed as the
@@ -29,8 +30,9 @@ inline constexpr std::int64_t kMinObjectRecordBytes = 4 + 2 + 2 + 4 + 4 + 9 * 4 
 // Inflation stops here: no level comes near it, and a hostile stream cannot exhaust memory.
 inline constexpr std::size_t kMaxLevelFileBytes = std::size_t{16} << 20;
 
-// An uncompressed level file.
+// An uncompressed level file (the level keeps a copy of the bytes, or takes them when moved in).
 engine::Result<LevelFile> ReadLevelFile(std::span<const std::uint8_t> bytes, const TemplateManifest& manifest);
+engine::Result<LevelFile> ReadLevelFile(engine::Bytes&& bytes, const TemplateManifest& manifest);
 // A level file as stored: gzip, inflated up to kMaxLevelFileBytes.
 engine::Result<LevelFile> ReadCompressedLevelFile(std::span<const std::uint8_t> bytes, const TemplateManifest& manifest);
 

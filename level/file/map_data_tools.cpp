@@ -75,12 +75,12 @@ std::optional<LevelFile> MapDataTools::LoadLevelFile(int levelId) {
   LogInfo("LoadLevel filePath:" + path);
   const std::optional<engine::Bytes> stored = ReadByteToFile(path);
   if (!stored) return std::nullopt;
-  const std::optional<engine::Bytes> bytes = UnGZip(*stored);
+  std::optional<engine::Bytes> bytes = UnGZip(*stored);
   if (!bytes) {
     LogError("level file " + path + " refused: not a readable gzip stream");
     return std::nullopt;
   }
-  engine::Result<LevelFile> level = ReadLevelFile(*bytes, Manifest());
+  engine::Result<LevelFile> level = ReadLevelFile(std::move(*bytes), Manifest());
   if (!level) {
     LogError("level file " + path + " refused: " + level.error());
     return std::nullopt;

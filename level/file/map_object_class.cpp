@@ -78,3 +78,33 @@ std::unique_ptr<ZRBaseObject> CreateRecordObject(MapObjectClass objectClass) {
   }
   return std::make_unique<ZRBaseObject>();
 }
+
+const ZRBaseObject& RecordClassSample(MapObjectClass objectClass) {
+  // Never freed: they are asked for to the end of the process.
+  static const auto* samples = [] {
+    auto* made = new std::array<std::unique_ptr<ZRBaseObject>, kNames.size()>();
+    for (std::size_t i = 0; i < kNames.size(); ++i) (*made)[i] = CreateRecordObject(kNames[i].first);
+    return made;
+  }();
+  for (std::size_t i = 0; i < kNames.size(); ++i)
+    if (kNames[i].first == objectClass) return *(*samples)[i];
+  return *(*samples)[0];
+}
+
+std::span<const TailField> TailLayoutOf(MapObjectClass objectClass) {
+  static constexpr auto kRoad = RoadTail::Layout();
+  static constexpr auto kDoor = DoorTail::Layout();
+  static constexpr auto kTreasure = TreasureTail::Layout();
+  static constexpr auto kStoryPoint = StoryPointTail::Layout();
+  static constexpr auto kRandomObj = RandomObjTail::Layout();
+  static constexpr auto kEnemy = EnemyTail::Layout();
+  switch (objectClass) {
+    case MapObjectClass::Road: return kRoad;
+    case MapObjectClass::Door: return kDoor;
+    case MapObjectClass::Treasure: return kTreasure;
+    case MapObjectClass::StoryPoint: return kStoryPoint;
+    case MapObjectClass::RandomObj: return kRandomObj;
+    case MapObjectClass::Enemy: return kEnemy;
+    default: return {};
+  }
+}

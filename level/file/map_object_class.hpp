@@ -3,9 +3,11 @@
 // template's objects in a level file, and which object kinds the template may be placed as.
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "level/map_item_type.hpp"
+#include "level/objects/map_object_tails.hpp"
 
 class ZRBaseObject;
 
@@ -35,3 +37,10 @@ bool ClassFitsKind(MapObjectClass objectClass, MapItemType kind);
 // A detached component of the class, to hold a record read from a file. The hero's class
 // adds nothing to the record, so it reads as a plain ZRBaseObject.
 std::unique_ptr<ZRBaseObject> CreateRecordObject(MapObjectClass objectClass);
+
+// One detached component of each class, made once and kept: what a record of the class would
+// hold, for asking what type it is without making one.
+const ZRBaseObject& RecordClassSample(MapObjectClass objectClass);
+
+// The fields the class adds to the record, in file order (none for a class without a tail).
+std::span<const TailField> TailLayoutOf(MapObjectClass objectClass);

@@ -58,7 +58,7 @@ std::vector<std::string> TemplatesOf(const LevelFile& level) {
       ids.push_back(placeholder->enemyItemId);
       for (std::string& chest : SplitList(placeholder->treasureItemId)) ids.push_back(std::move(chest));
     } else {
-      ids.push_back(record.itemid);
+      ids.emplace_back(record.itemid);
     }
   }
   return ids;
@@ -176,7 +176,7 @@ engine::Transform* LevelManager::PrepareLevelRoot(const LevelFile& level) {
 
 ZRBaseObject* LevelManager::BuildRecordObject(const LevelObjectRecord& record) {
   int kind = record.itemtype;
-  std::string id = record.itemid;
+  std::string id(record.itemid);
   const RandomObj* placeholder = record.As<RandomObj>();
   std::size_t chestIndex = 0;
   if (placeholder) {

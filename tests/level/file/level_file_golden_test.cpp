@@ -76,6 +76,19 @@ TEST_P(GoldenRecord, ReadsEveryFieldAndWritesTheSameBytes) {
   EXPECT_EQ(record.fixed.scale, (std::array<std::int32_t, 3>{1000, 2000, 500}));
   EXPECT_EQ(record.body.size(), bytes.size() - kBeforeFirstRecord - 4 - 2 - std::string_view(c.templateId).size());
   c.check(record);
+  // Only the record's own class answers As.
+  const std::pair<MapObjectClass, bool> answers[] = {
+      {MapObjectClass::Road, record.As<Road>() != nullptr},
+      {MapObjectClass::Door, record.As<Door>() != nullptr},
+      {MapObjectClass::Treasure, record.As<Treasure>() != nullptr},
+      {MapObjectClass::StoryPoint, record.As<StoryPoint>() != nullptr},
+      {MapObjectClass::RandomObj, record.As<RandomObj>() != nullptr},
+      {MapObjectClass::Enemy, record.As<Enemy>() != nullptr},
+      {MapObjectClass::GroundLayer, record.As<GroundLayer>() != nullptr},
+      {MapObjectClass::Water, record.As<Water>() != nullptr},
+  };
+  for (const auto& [objectClass, answered] : answers)
+    EXPECT_EQ(answered, objectClass == c.objectClass) << MapObjectClassName(objectClass);
 
   EXPECT_EQ(WriteLevelFile(*level), bytes);
   EXPECT_EQ(CompileLevelSource(SourceFromLevelFile(*level)), bytes);
@@ -205,13 +218,71 @@ TEST(LevelFileRecords, TheTemplateClassNotTheKindChoosesTheTail) {
   EXPECT_EQ(level->FindByInstanceId(99), nullptr);
 }
 
+// The component is made once, from the stored record: a change made through it is what every
+// later reader sees and what the file writes back, while the stored body stays as read.
+TEST(LevelFileRecords, ChangesMadeThroughTheComponentStayAndWriteBack) {
+  Bytes file;
+  file.PlainHeader().I32(1);
+  file.RecordHead(1, "1_1_Road", "road", 5, 6, {3000, 0, 4000, 0, 0, 0, 1000, 1000, 1000}, 0).Str("passLevel").Str("10002");
+  engine::Result<LevelFile> level = ReadLevelFile(file, ShippedManifest());
+  ASSERT_TRUE(level.ok()) << level.error();
+  const LevelObjectRecord& record = level->objects[0];
+  const engine::Bytes bodyAsRead(record.body.begin(), record.body.end());
+
+  auto* road = dynamic_cast<Road*>(record.object.get());
+  ASSERT_NE(road, nullptr);
+  EXPECT_EQ(record.object.get(), road) << "made once";
+  road->triggerParam = "10003";
+  road->myData->instanceID = 8;
+  EXPECT_EQ(record.As<Road>()->triggerParam, "10003");
+  EXPECT_EQ(level->FindByInstanceId(8), &record);
+  EXPECT_EQ(engine::Bytes(record.body.begin(), record.body.end()), bodyAsRead);
+
+  Bytes changed;
+  changed.PlainHeader().I32(1);
+  changed.RecordHead(1, "1_1_Road", "road", 5, 8, {3000, 0, 4000, 0, 0, 0, 1000, 1000, 1000}, 0).Str("passLevel").Str("10003");
+  EXPECT_EQ(WriteLevelFile(*level), changed.get());
+
+  // A level moved elsewhere keeps its records' bytes.
+  LevelFile moved = std::move(*level);
+  EXPECT_EQ(engine::Bytes(moved.objects[0].body.begin(), moved.objects[0].body.end()), bodyAsRead);
+  EXPECT_EQ(moved.objects[0].As<Road>()->triggerParam, "10003");
+}
+
+// A template id stored with ill-formed UTF-8 reads with U+FFFD in its place, like every text;
+// the record keeps that reading, not the stored bytes, wherever the level goes.
+TEST(LevelFileRecords, ATemplateIdOfIllFormedBytesReadsReplaced) {
+  TemplateManifest manifest = ShippedManifest();
+  MapTemplateInfo odd;
+  odd.id = "g\xEF\xBF\xBD";
+  odd.objectClass = MapObjectClass::Ground;
+  manifest.Add(odd);
+  Bytes file;
+  file.PlainHeader().I32(2);
+  file.RecordHead(0, "g\xFF", "a", 1, 1, {0, 0, 0, 0, 0, 0, 1000, 1000, 1000}, 0);
+  file.RecordHead(0, "g\xFF", "b", 2, 2, {1000, 0, 0, 0, 0, 0, 1000, 1000, 1000}, 0);
+  engine::Result<LevelFile> level = ReadLevelFile(file, manifest);
+  ASSERT_TRUE(level.ok()) << level.error();
+  LevelFile moved = std::move(*level);
+  for (const LevelObjectRecord& record : moved.objects) {
+    EXPECT_EQ(record.itemid, "g\xEF\xBF\xBD");
+    EXPECT_EQ(record.object->itemid, "g\xEF\xBF\xBD");
+    EXPECT_EQ(record.objectClass, MapObjectClass::Ground);
+  }
+  Bytes written;
+  written.PlainHeader().I32(2);
+  written.RecordHead(0, "g\xEF\xBF\xBD", "a", 1, 1, {0, 0, 0, 0, 0, 0, 1000, 1000, 1000}, 0);
+  written.RecordHead(0, "g\xEF\xBF\xBD", "b", 2, 2, {1000, 0, 0, 0, 0, 0, 1000, 1000, 1000}, 0);
+  EXPECT_EQ(WriteLevelFile(moved), written.get());
+}
+
 TEST(LevelFileRecords, TheStoredBodyReadsIntoTheTemplatesOwnComponent) {
   Bytes file;
   file.PlainHeader().I32(1);
   file.RecordHead(4, "1_1_Treasure", "chest", 5, 6, {3000, 0, 4000, 0, 0, 0, 1000, 1000, 1000}, 2).Str("2").U16(1);
   engine::Result<LevelFile> level = ReadLevelFile(file, ShippedManifest());
   ASSERT_TRUE(level.ok()) << level.error();
-  engine::Bytes body = level->objects[0].body;
+  engine::Bytes body(level->objects[0].body.begin(), level->objects[0].body.end());
   DataStream stream(body, true);
   Treasure chest;
   chest.Deserialize(stream);

@@ -1,4 +1,7 @@
 // Broken level files are refused as a whole, with the reason, and never crash the reader.
+#include <limits>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/world.hpp"
@@ -109,10 +112,78 @@ INSTANTIATE_TEST_SUITE_P(
                                                            kUnitPlacement, 0),
                    "record 0 at byte 23 (template '1_1_Ground') holds a text that, read with its ill-formed UTF-8 "
                    "replaced, is longer than 65,535 bytes"},
+        BrokenCase{"NameJustPastTheLimitOnceRead",
+                   Bytes().PlainHeader().I32(1).RecordHead(0, "1_1_Ground", std::string(21846, '\x80'), 1, 1,
+                                                           kUnitPlacement, 0),
+                   "(template '1_1_Ground') holds a text that, read with its ill-formed UTF-8 replaced"},
+        BrokenCase{"TailTextTooLongOnceRead",
+                   OneRecord(1, "1_1_Road", Bytes().Str("").Str(std::string(30000, '\xFE'))),
+                   "(template '1_1_Road') holds a text that"},
+        BrokenCase{"TailTextTooLongButTheRecordCutShort",
+                   OneRecord(4, "1_1_Treasure", Bytes().Str(std::string(30000, '\xFE'))),
+                   "(template '1_1_Treasure') is cut short"},
+        BrokenCase{"TemplateMetAgainAsAKindItCannotBe",
+                   Bytes()
+                       .PlainHeader()
+                       .I32(2)
+                       .RecordHead(0, "1_1_Road", "a", 1, 1, kUnitPlacement, 0)
+                       .Str("")
+                       .Str("")
+                       .RecordHead(3, "1_1_Road", "b", 2, 2, kUnitPlacement, 0)
+                       .Str("")
+                       .Str(""),
+                   "record 1 at byte 92: template '1_1_Road' of class Road cannot be placed as kind EnemySpawn"},
         BrokenCase{"HeaderNameOfIllFormedBytesTooLongOnceRead", Bytes().PlainHeader(std::string(21846, '\x80')).I32(0),
                    "the header holds a text that, read with its ill-formed UTF-8 replaced, is longer than 65,535 "
                    "bytes"}),
     [](const ::testing::TestParamInfo<BrokenCase>& p) { return std::string(p.param.name); });
+
+// Ids spread over the whole range and crowded onto a few table slots: every repeat is found,
+// and named by the record that had the id first.
+TEST(LevelFileRefusal, ARepeatedInstanceIdNamesTheRecordThatHadItFirst) {
+  struct Case {
+    const char* name;
+    std::vector<std::int32_t> ids;  // the last one repeats the one at `first`
+    std::size_t first;
+  };
+  std::vector<std::int32_t> strided;  // one id in each run of 64: a table word each
+  for (std::int32_t i = 0; i < 3000; ++i) strided.push_back(i * 64 * 1024 + 7);
+  strided.push_back(1500 * 64 * 1024 + 7);
+  std::vector<std::int32_t> dense;  // 64 ids to a word
+  for (std::int32_t i = 1; i <= 3000; ++i) dense.push_back(i);
+  dense.push_back(2999);
+  const Case cases[] = {
+      {"extremes", {0, -1, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), 63, 64,
+                    -1},
+       1},
+      {"same bit of other words", {5, 5 + 64, 5 + 128, 5 - 64, 5 + 128}, 2},
+      {"strided", strided, 1500},
+      {"dense", dense, 2998},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes file;
+    file.PlainHeader().I32(static_cast<std::int32_t>(c.ids.size()));
+    for (std::int32_t id : c.ids) file.RecordHead(0, "1_1_Ground", "g", 1, id, kUnitPlacement, 0);
+    const engine::Result<LevelFile> level = ReadLevelFile(file, ShippedManifest());
+    ASSERT_FALSE(level.ok());
+    EXPECT_NE(level.error().find("record " + std::to_string(c.ids.size() - 1) + " at byte"), std::string::npos)
+        << level.error();
+    EXPECT_NE(level.error().find(": instance id " + std::to_string(c.ids.back()) + " repeats record " +
+                                 std::to_string(c.first)),
+              std::string::npos)
+        << level.error();
+
+    // Without the repeat every id is taken.
+    Bytes whole;
+    whole.PlainHeader().I32(static_cast<std::int32_t>(c.ids.size() - 1));
+    for (std::size_t i = 0; i + 1 < c.ids.size(); ++i)
+      whole.RecordHead(0, "1_1_Ground", "g", 1, c.ids[i], kUnitPlacement, 0);
+    const engine::Result<LevelFile> taken = ReadLevelFile(whole, ShippedManifest());
+    ASSERT_TRUE(taken.ok()) << taken.error();
+    EXPECT_EQ(taken->objects.size(), c.ids.size() - 1);
+  }
+}
 
 TEST(LevelFileRefusal, IllFormedTextThatStillFitsReadsAsReplacedAndWritesBack) {
   struct Case {
