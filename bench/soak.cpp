@@ -1,7 +1,8 @@
 // The soak run (not a test, not a benchmark): 1,000 fights headless in one process on the
 // built content, on the biggest floor, one enemy after another and the floor reloaded when
 // none is left. In each fight the enemy attacks on its own, the hero taps the fight display
-// and lands a blow through the enemy's hit handler every 0.3 s until it falls, its loot taken. Every 100 fights it prints the resident memory and the live objects, which
+// and lands a blow through the enemy's hit handler every 0.3 s until it falls, its loot taken.
+// Every 100 fights it prints the resident memory and the live objects, which
 // should stay flat after the first hundred.
 //
 //   build/release/bench/gridblade_soak [fights] [fights between rows]
@@ -73,6 +74,9 @@ int main(int argc, char** argv) {
       std::printf("%8d %10.1f %10zu %10d %10d\n", fought, ResidentMegabytes(),
                   bench::CountObjects(scene.driver.world()), stuck, reloads);
     if (fought == fights) break;
+    // Every fight costs one energy; with none left and the floor's refill used the game goes
+    // home. The soak is about fights, so the bar is kept full.
+    RecordUtil::SetCurEnergy(RecordUtil::GetMaxEnergy());
     if (FightManager::Instance()->isInFighting || !scene.StartFight(kFoeHp)) {
       scene.LoadLevel();
       ++reloads;
