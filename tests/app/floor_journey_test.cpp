@@ -24,8 +24,7 @@ class FloorJourney : public ScriptedRun {
   // floors ask for is in the content: the runs log no warning and no error.
   ProgramRun Play(const std::string& script, int hour) {
     const std::string time = "2027-01-05T" + std::string(hour < 10 ? "0" : "") + std::to_string(hour) + ":00:00";
-    ProgramRun run = Run({"--offscreen", "OUT", "--script", std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/" + script,
-                          "--seed", "5", "--time", time},
+    ProgramRun run = Run({"--offscreen", "OUT", "--script", ScriptPath(script), "--seed", "5", "--time", time},
                          {{"GRIDBLADE_DATA_DIR", store.string()}});
     EXPECT_EQ(run.err.find("[engine warning]"), std::string::npos) << script << ":\n" << run.err;
     EXPECT_EQ(run.err.find("[engine error]"), std::string::npos) << script << ":\n" << run.err;
@@ -34,8 +33,9 @@ class FloorJourney : public ScriptedRun {
 
   std::unique_ptr<engine::PrefStore> Store() { return engine::OpenPrefStore(store / "prefs.sqlite", log_); }
 
-  void ExpectPictures(std::initializer_list<const char*> shots) {
-    for (const char* shot : shots) EXPECT_TRUE(IsPng(out / (std::string(shot) + ".png"))) << shot;
+  // The floor's pictures, and none of a failed step.
+  void ExpectFloorPictures(std::initializer_list<const char*> shots) {
+    ExpectPictures(shots);
     EXPECT_FALSE(fs::exists(out / "failed.png"));
   }
 
@@ -52,13 +52,13 @@ TEST_F(FloorJourney, ANewPlayerGoesFromTheTutorialThroughTheCounterHallToTheBoss
 
   run = Play("first_floor_journey.txt", 10);
   ASSERT_EQ(run.status, 0) << run.err;
-  ExpectPictures({"floor1_start", "floor1_settlement_counted", "floor2_arrival"});
+  ExpectFloorPictures({"floor1_start", "floor1_settlement_counted", "floor2_arrival"});
   ASSERT_EQ(Store()->GetInt("mapId"), 10002);
 
   run = Play("second_floor_walk.txt", 11);
   ASSERT_EQ(run.status, 0) << run.err;
-  ExpectPictures({"floor2_start", "floor2_camp", "floor2_event", "hall", "hall_chest", "floor2_back_from_hall",
-                  "floor2_settlement_counted", "floor3_arrival"});
+  ExpectFloorPictures({"floor2_start", "floor2_camp", "floor2_event", "hall", "hall_chest", "floor2_back_from_hall",
+                       "floor2_settlement_counted", "floor3_arrival"});
   {
     const auto saved = Store();
     EXPECT_EQ(saved->GetInt("mapId"), 10003);
@@ -73,8 +73,8 @@ TEST_F(FloorJourney, ANewPlayerGoesFromTheTutorialThroughTheCounterHallToTheBoss
 
   run = Play("third_floor_walk.txt", 12);
   ASSERT_EQ(run.status, 0) << run.err;
-  ExpectPictures({"floor3_start", "floor3_chest", "floor3_camp", "floor3_last_chest", "floor3_settlement",
-                  "floor4_arrival"});
+  ExpectFloorPictures(
+      {"floor3_start", "floor3_chest", "floor3_camp", "floor3_last_chest", "floor3_settlement", "floor4_arrival"});
   {
     const auto saved = Store();
     EXPECT_EQ(saved->GetInt("mapId"), 10004);
@@ -86,8 +86,8 @@ TEST_F(FloorJourney, ANewPlayerGoesFromTheTutorialThroughTheCounterHallToTheBoss
 
   run = Play("boss_floor_walk.txt", 13);
   ASSERT_EQ(run.status, 0) << run.err;
-  ExpectPictures({"floor4_start", "boss_entrance", "boss_helmet", "throne_chest", "floor4_settlement_counted",
-                  "floor1_again"});
+  ExpectFloorPictures(
+      {"floor4_start", "boss_entrance", "boss_helmet", "throne_chest", "floor4_settlement_counted", "floor1_again"});
   const auto saved = Store();
   EXPECT_EQ(saved->GetInt("mapId"), 10001) << "the throne's exit leads back to the first floor";
   EXPECT_EQ(saved->GetString("passLevelResultDict"), R"({"keys":[10001,10002,10003,10004],"values":[3,3,3,3]})");

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ namespace app_test {
 inline constexpr const char* kPngSignature = "\x89PNG\r\n\x1a\n";
 
 inline bool IsPng(const std::filesystem::path& file) { return ReadFile(file).rfind(kPngSignature, 0) == 0; }
+
+// A script kept in tests/app/scripts.
+inline std::string ScriptPath(const std::string& name) { return std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/" + name; }
 
 class ScriptedRun : public ::testing::Test {
  protected:
@@ -33,6 +37,11 @@ class ScriptedRun : public ::testing::Test {
       if (a == "OUT") a = out.string();
     }
     return RunProgram(args, env, scratch.path());
+  }
+
+  // The last run's pictures of those names, each a PNG.
+  void ExpectPictures(std::initializer_list<const char*> shots) const {
+    for (const char* shot : shots) EXPECT_TRUE(IsPng(out / (std::string(shot) + ".png"))) << shot;
   }
 
   std::filesystem::path WriteScript(const std::string& name, const std::string& text) {

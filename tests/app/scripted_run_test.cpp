@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kBootScript = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/boot.txt";
+const std::string kBootScript = ScriptPath("boot.txt");
 
 TEST_F(ScriptedRun, TheBootScriptTakesItsPictureOfTheFirstScene) {
   ProgramRun run = Run({"--offscreen", "OUT", "--script", kBootScript, "--seed", "7"});
@@ -24,7 +24,7 @@ TEST_F(ScriptedRun, TheBootScriptTakesItsPictureOfTheFirstScene) {
 }
 
 TEST_F(ScriptedRun, ANewPlayerBootsIntoTheTutorialLevel) {
-  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/tutorial_level.txt";
+  const std::string script = ScriptPath("tutorial_level.txt");
   ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "3"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(IsPng(out / "level_banner.png"));
@@ -37,10 +37,11 @@ TEST_F(ScriptedRun, AFloorOnePlayerSeesTheLevelsTopBar) {
   {
     engine::Log log;
     std::unique_ptr<engine::PrefStore> store = engine::OpenPrefStore(scratch.path() / "data1" / "prefs.sqlite", log);
-    for (const auto& [key, value] : {std::pair{"mapId", 10001}, {"gold", 120}, {"diamond", 35}, {"energy", 7}, {"level", 3}})
+    for (const auto& [key, value] :
+         {std::pair{"mapId", 10001}, {"gold", 120}, {"diamond", 35}, {"energy", 7}, {"level", 3}})
       store->SetInt(key, value);
   }
-  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/level_top_bar.txt";
+  const std::string script = ScriptPath("level_top_bar.txt");
   ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "5"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(IsPng(out / "level_top_bar.png"));
@@ -56,18 +57,18 @@ void SeedHomePlayer(const fs::path& store) {
   std::unique_ptr<engine::PrefStore> prefs = engine::OpenPrefStore(store, log);
   for (const auto& [key, value] : {std::pair{"curGuideState", 12}, {"mapId", 10001}, {"gold", 800}, {"energy", 5}})
     prefs->SetInt(key, value);
-  prefs->SetString("ownSkillLevelDict", R"({"keys":["1001","1002","1003","1004","1011","1021"],"values":[1,1,1,1,1,1]})");
+  prefs->SetString("ownSkillLevelDict",
+                   R"({"keys":["1001","1002","1003","1004","1011","1021"],"values":[1,1,1,1,1,1]})");
   prefs->SetString("ownHelmetLevelDict", R"({"keys":["1001","1003"],"values":[1,1]})");
 }
 
 TEST_F(ScriptedRun, AtHomeTheSkillScreenSetsTheChainAndTheEquipmentScreenTakesADroppedHelmet) {
   SeedHomePlayer(scratch.path() / "data1" / "prefs.sqlite");
-  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/home_screens.txt";
+  const std::string script = ScriptPath("home_screens.txt");
   ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "4"});
   ASSERT_EQ(run.status, 0) << run.err;
-  for (const char* shot : {"home", "skill_screen", "skill_detail", "skill_chain", "equip_screen", "equip_dropped",
-                           "equip_detail", "home_after"})
-    EXPECT_TRUE(IsPng(out / (std::string(shot) + ".png"))) << shot;
+  ExpectPictures({"home", "skill_screen", "skill_detail", "skill_chain", "equip_screen", "equip_dropped",
+                  "equip_detail", "home_after"});
   engine::Log log;
   std::unique_ptr<engine::PrefStore> store = engine::OpenPrefStore(data / "prefs.sqlite", log);
   EXPECT_EQ(store->GetString("mainSkillList"), R"({"target":["1021","1002","1003","1004"]})");
@@ -87,8 +88,8 @@ TEST_F(ScriptedRun, AtHomeTheSkillScreenSetsTheChainAndTheEquipmentScreenTakesAD
                                      "expect-pref ownHelmetLevelDict {\"keys\":[\"1001\",\"1003\"],\"values\":[1,2]}\n"
                                      "shot equip_after_restart\n"
                                      "quit\n");
-  ProgramRun restarted = Run({"--offscreen", "OUT", "--script", again.string(), "--seed", "4"},
-                             {{"GRIDBLADE_DATA_DIR", kept.string()}});
+  ProgramRun restarted =
+      Run({"--offscreen", "OUT", "--script", again.string(), "--seed", "4"}, {{"GRIDBLADE_DATA_DIR", kept.string()}});
   ASSERT_EQ(restarted.status, 0) << restarted.err;
   EXPECT_TRUE(IsPng(out / "equip_after_restart.png"));
   store = engine::OpenPrefStore(kept / "prefs.sqlite", log);
@@ -98,7 +99,7 @@ TEST_F(ScriptedRun, AtHomeTheSkillScreenSetsTheChainAndTheEquipmentScreenTakesAD
 
 TEST_F(ScriptedRun, TheStartButtonTakesThePlayerFromHomeIntoTheLevelAndThePauseMenuBack) {
   SeedHomePlayer(scratch.path() / "data1" / "prefs.sqlite");
-  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/home_start.txt";
+  const std::string script = ScriptPath("home_start.txt");
   ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "4"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(IsPng(out / "level_from_home.png"));
@@ -115,11 +116,10 @@ TEST_F(ScriptedRun, AtHomeAGoldDrawATenDrawAndTwoShopRowsPayAndGrantExactly) {
     engine::Log log;
     engine::OpenPrefStore(store, log)->SetInt("diamond", 120);
   }
-  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/home_gacha_shop.txt";
+  const std::string script = ScriptPath("home_gacha_shop.txt");
   ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "4"});
   ASSERT_EQ(run.status, 0) << run.err;
-  for (const char* shot : {"gacha_one", "gacha_ten", "shop_bought", "home_after_shop"})
-    EXPECT_TRUE(IsPng(out / (std::string(shot) + ".png"))) << shot;
+  ExpectPictures({"gacha_one", "gacha_ten", "shop_bought", "home_after_shop"});
   engine::Log log;
   const std::unique_ptr<engine::PrefStore> after = engine::OpenPrefStore(data / "prefs.sqlite", log);
   // This seed's prizes: 30 gold from the gold draw; from the ten-draw a sword and an armour
@@ -138,7 +138,7 @@ TEST_F(ScriptedRun, TheHomeTopBarOpensAndClosesTheShop) {
     engine::Log log;
     engine::OpenPrefStore(scratch.path() / "data1" / "prefs.sqlite", log)->SetInt("curGuideState", 12);
   }
-  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/home_shop.txt";
+  const std::string script = ScriptPath("home_shop.txt");
   ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "2"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(IsPng(out / "home_shop.png"));
@@ -151,10 +151,11 @@ TEST_F(ScriptedRun, TheSettingsSwitchedOffAtHomeStayOffAfterARestart) {
     engine::Log log;
     engine::OpenPrefStore(store / "prefs.sqlite", log)->SetInt("curGuideState", 12);
   }
-  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/home_settings.txt";
-  ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "5"}, {{"GRIDBLADE_DATA_DIR", store.string()}});
+  const std::string script = ScriptPath("home_settings.txt");
+  ProgramRun run =
+      Run({"--offscreen", "OUT", "--script", script, "--seed", "5"}, {{"GRIDBLADE_DATA_DIR", store.string()}});
   ASSERT_EQ(run.status, 0) << run.err;
-  for (const char* shot : {"settings_open", "settings_off", "settings_closed"}) EXPECT_TRUE(IsPng(out / (std::string(shot) + ".png"))) << shot;
+  ExpectPictures({"settings_open", "settings_off", "settings_closed"});
   // The program again on the same store: the drop-down opens with the switches as they were left.
   const fs::path again = WriteScript("settings_again.txt",
                                      "until-visible Canvas/HomePanel/StartBtn 5\n"
@@ -237,14 +238,13 @@ TEST_F(ScriptedRun, TheFirstFloorIsPlayedThroughItsKeyAndDoorToTheSettlementAndT
     engine::Log log;
     engine::OpenPrefStore(next / "prefs.sqlite", log)->SetInt("mapId", 10001);
   }
-  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/first_floor_walk.txt";
+  const std::string script = ScriptPath("first_floor_walk.txt");
   ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "5"});
   ASSERT_EQ(data, next);
   ASSERT_EQ(run.status, 0) << run.err;
-  for (const char* shot : {"walk_start", "walk_story", "walk_fight", "walk_fork", "walk_chest", "walk_event", "walk_camp",
-                           "walk_level_up", "walk_door", "walk_key", "walk_door_open", "walk_settlement",
-                           "walk_settlement_counted", "walk_second_floor"})
-    EXPECT_TRUE(IsPng(out / (std::string(shot) + ".png"))) << shot;
+  ExpectPictures({"walk_start", "walk_story", "walk_fight", "walk_fork", "walk_chest", "walk_event", "walk_camp",
+                  "walk_level_up", "walk_door", "walk_key", "walk_door_open", "walk_settlement",
+                  "walk_settlement_counted", "walk_second_floor"});
   engine::Log log;
   const std::unique_ptr<engine::PrefStore> store = engine::OpenPrefStore(next / "prefs.sqlite", log);
   // The camp's saved cell was checked by the script on the way.
@@ -261,12 +261,11 @@ TEST_F(ScriptedRun, TheFirstFightIsWonByTapsWithADefenceAndACounter) {
     engine::Log log;
     engine::OpenPrefStore(next / "prefs.sqlite", log)->SetInt("mapId", 10001);
   }
-  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/first_fight.txt";
+  const std::string script = ScriptPath("first_fight.txt");
   ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "5"});
   ASSERT_EQ(data, next);
   ASSERT_EQ(run.status, 0) << run.err;
-  for (const char* shot : {"fight_begin", "fight_chain", "fight_charge", "fight_defended", "fight_counter", "fight_won"})
-    EXPECT_TRUE(IsPng(out / (std::string(shot) + ".png"))) << shot;
+  ExpectPictures({"fight_begin", "fight_chain", "fight_charge", "fight_defended", "fight_counter", "fight_won"});
   engine::Log log;
   const std::unique_ptr<engine::PrefStore> store = engine::OpenPrefStore(next / "prefs.sqlite", log);
   EXPECT_EQ(store->GetInt("killNum"), 1);
@@ -293,11 +292,11 @@ TEST_F(ScriptedRun, APlayerOutOfEnergyRefillsItByAVideoOnceAndWalksOn) {
     store->SetInt("mapId", 10001);
     store->SetInt("energy", 1);
   }
-  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/energy_refill.txt";
+  const std::string script = ScriptPath("energy_refill.txt");
   ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "5"});
   ASSERT_EQ(data, next);
   ASSERT_EQ(run.status, 0) << run.err;
-  for (const char* shot : {"energy_out", "energy_refilled", "energy_chest"}) EXPECT_TRUE(IsPng(out / (std::string(shot) + ".png"))) << shot;
+  ExpectPictures({"energy_out", "energy_refilled", "energy_chest"});
   engine::Log log;
   const std::unique_ptr<engine::PrefStore> store = engine::OpenPrefStore(next / "prefs.sqlite", log);
   // The script checked 0 after the fight and 12 after the video on the way.
@@ -307,11 +306,11 @@ TEST_F(ScriptedRun, APlayerOutOfEnergyRefillsItByAVideoOnceAndWalksOn) {
 
 TEST_F(ScriptedRun, TheFloorsExitGradesTheClearPaysItsGiftsAndContinuesToTheNextFloor) {
   const fs::path next = StoreOnTheFirstFloor(scratch.path() / "data1", 4, 13, 0);
-  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/floor_settlement.txt";
+  const std::string script = ScriptPath("floor_settlement.txt");
   ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "5"});
   ASSERT_EQ(data, next);
   ASSERT_EQ(run.status, 0) << run.err;
-  for (const char* shot : {"settlement", "settlement_counted", "second_floor"}) EXPECT_TRUE(IsPng(out / (std::string(shot) + ".png"))) << shot;
+  ExpectPictures({"settlement", "settlement_counted", "second_floor"});
   engine::Log log;
   const std::unique_ptr<engine::PrefStore> store = engine::OpenPrefStore(next / "prefs.sqlite", log);
   // A clear within the first stage: all three gifts of the floor's row (100 gold, a helmet, 10
@@ -326,12 +325,11 @@ TEST_F(ScriptedRun, TheFloorsExitGradesTheClearPaysItsGiftsAndContinuesToTheNext
 TEST_F(ScriptedRun, AFallenHeroRevivedByVideoWinsTheFightAndClearsTheFloor) {
   // On the exit, beside the floor's skeleton: the hero falls first while the player waits.
   const fs::path next = StoreOnTheFirstFloor(scratch.path() / "data1", 4, 13, 0);
-  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/death_revive.txt";
+  const std::string script = ScriptPath("death_revive.txt");
   ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "5"});
   ASSERT_EQ(data, next);
   ASSERT_EQ(run.status, 0) << run.err;
-  for (const char* shot : {"death_fight", "death_countdown", "death_revived", "death_won"})
-    EXPECT_TRUE(IsPng(out / (std::string(shot) + ".png"))) << shot;
+  ExpectPictures({"death_fight", "death_countdown", "death_revived", "death_won"});
   engine::Log log;
   const std::unique_ptr<engine::PrefStore> store = engine::OpenPrefStore(next / "prefs.sqlite", log);
   EXPECT_EQ(store->GetInt("Analysis_playerDeadTimes"), 1);
@@ -341,7 +339,7 @@ TEST_F(ScriptedRun, AFallenHeroRevivedByVideoWinsTheFightAndClearsTheFloor) {
 
 TEST_F(ScriptedRun, AFallenHeroGoingHomeEndsTheFightOnce) {
   const fs::path next = StoreOnTheFirstFloor(scratch.path() / "data1", 4, 13, 0);
-  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/death_return.txt";
+  const std::string script = ScriptPath("death_return.txt");
   ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "5"});
   ASSERT_EQ(data, next);
   ASSERT_EQ(run.status, 0) << run.err;
@@ -356,12 +354,11 @@ TEST_F(ScriptedRun, AFallenHeroGoingHomeEndsTheFightOnce) {
 
 TEST_F(ScriptedRun, APausedFightStandsStillAndGoesOnWhenResumed) {
   const fs::path next = StoreOnTheFirstFloor(scratch.path() / "data1", 4, 1, 0);
-  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/fight_pause.txt";
+  const std::string script = ScriptPath("fight_pause.txt");
   ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "5"});
   ASSERT_EQ(data, next);
   ASSERT_EQ(run.status, 0) << run.err;
-  for (const char* shot : {"pause_menu", "pause_resumed", "pause_fight_won"})
-    EXPECT_TRUE(IsPng(out / (std::string(shot) + ".png"))) << shot;
+  ExpectPictures({"pause_menu", "pause_resumed", "pause_fight_won"});
   engine::Log log;
   const std::unique_ptr<engine::PrefStore> store = engine::OpenPrefStore(next / "prefs.sqlite", log);
   EXPECT_EQ(store->GetInt("killNum"), 1);
@@ -370,7 +367,7 @@ TEST_F(ScriptedRun, APausedFightStandsStillAndGoesOnWhenResumed) {
 
 TEST_F(ScriptedRun, TheSavePointsHomeLeavesTheFloorWithItsCellSaved) {
   const fs::path next = StoreOnTheFirstFloor(scratch.path() / "data1", 3, 7, 2);
-  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/save_point_home.txt";
+  const std::string script = ScriptPath("save_point_home.txt");
   ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "5"});
   ASSERT_EQ(data, next);
   ASSERT_EQ(run.status, 0) << run.err;
@@ -385,12 +382,11 @@ TEST_F(ScriptedRun, TheSavePointsHomeLeavesTheFloorWithItsCellSaved) {
 }
 
 TEST_F(ScriptedRun, ANewPlayerPlaysTheWholeTutorialByGesturesOnToTheFirstFloor) {
-  const std::string script = std::string(GRIDBLADE_TEST_SCRIPTS_DIR) + "/tutorial_walkthrough.txt";
+  const std::string script = ScriptPath("tutorial_walkthrough.txt");
   ProgramRun run = Run({"--offscreen", "OUT", "--script", script, "--seed", "5"});
   ASSERT_EQ(run.status, 0) << run.err;
-  for (const char* shot : {"guide_walk", "guide_monster", "guide_attack", "guide_chain", "guide_defence", "guide_counter",
-                           "guide_counter_success", "first_floor"})
-    EXPECT_TRUE(IsPng(out / (std::string(shot) + ".png"))) << shot;
+  ExpectPictures({"guide_walk", "guide_monster", "guide_attack", "guide_chain", "guide_defence", "guide_counter",
+                  "guide_counter_success", "first_floor"});
   engine::Log log;
   const std::unique_ptr<engine::PrefStore> store = engine::OpenPrefStore(data / "prefs.sqlite", log);
   EXPECT_EQ(store->GetInt("curGuideState"), 12) << "the tutorial is finished and saved";
